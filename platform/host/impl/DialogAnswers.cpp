@@ -1,0 +1,104 @@
+// Modal dialogs of packages in a host without a user: the answers name control values and the
+// button that closes the dialog; a dialog without an answer is cancelled, never waited for.
+#include <cctype>
+
+#include "hostimpl/HostState.h"
+#include "zub/ExtCtrls.h"
+#include "zub/Forms.h"
+#include "zub/StdCtrls.h"
+
+namespace hostimpl {
+namespace {
+
+TModalHook gPreviousHook;
+
+bool IsNumber(const String& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+bool IsTrue(const String& s) { return SameText(s, "true") || s == "1"; }
+
+// An item by its index or its caption (letter case ignored).
+int ItemOf(const TStrings& items, const String& value)
+{
+    if (IsNumber(value)) return StrToInt(value);
+    for (int i = 0; i < items.Count(); ++i)
+        if (SameText(items[i], value)) return i;
+    return -2;
+}
+
+void Apply(const String& formName, TComponent& c, const String& value)
+{
+    auto bad = [&] { return EHostError("Dialog " + formName + ": " + c.Name() + " has no item " + value); };
+    if (auto* e = dynamic_cast<TEdit*>(&c)) {
+        e->UserSetText(value);
+    } else if (auto* m = dynamic_cast<TMemo*>(&c)) {
+        m->SetText(value);
+    } else if (auto* b = dynamic_cast<TCheckBox*>(&c)) {
+        b->SetChecked(IsTrue(value));
+    } else if (auto* r = dynamic_cast<TRadioButton*>(&c)) {
+        r->SetChecked(IsTrue(value));
+    } else if (auto* g = dynamic_cast<TRadioGroup*>(&c)) {
+        const int i = ItemOf(*g->Items(), value);
+        if (i < 0 || i >= g->Items()->Count()) throw bad();
+        g->SetItemIndex(i);
+    } else if (auto* cb = dynamic_cast<TComboBox*>(&c)) {
+        const int i = ItemOf(*cb->Items(), value);
+        if (i >= 0 && i < cb->Items()->Count())
+            cb->SetItemIndex(i);
+        else
+            cb->UserSetText(value);
+    } else if (auto* l = dynamic_cast<TListBox*>(&c)) {
+        const int i = ItemOf(*l->Items(), value);
+        if (i < 0 || i >= l->Items()->Count()) throw bad();
+        l->SetItemIndex(i);
+    } else if (auto* ctl = dynamic_cast<TControl*>(&c)) {
+        ctl->SetText(value);
+    } else {
+        throw EHostError("Dialog " + formName + ": " + c.Name() + " takes no value");
+    }
+}
+
+void AnswerDialog(TForm& form)
+{
+    const String name = form.Name();
+    auto* s = StateOrNull();
+    String button;
+    bool answered = false;
+    std::vector<std::pair<String, String>> values;  // control name, value
+    if (s)
+        for (const auto& [key, value] : s->Answers) {
+            if (key.size() <= 5 || !SameText(key.substr(0, 5), "form.")) continue;
+            const String rest = key.substr(5);
+            if (SameText(rest, name)) {
+                button = value;
+                answered = true;
+            } else if (rest.size() > name.size() + 1 && SameText(rest.substr(0, name.size()), name) &&
+                       rest[name.size()] == '.') {
+                values.emplace_back(rest.substr(name.size() + 1), value);
+            }
+        }
+    if (!answered) {
+        form.SetModalResult(mrCancel);
+        return;
+    }
+    for (const auto& [control, value] : values) {
+        TComponent* c = form.FindComponent(control);
+        if (!c) throw EHostError("Dialog " + name + " has no control " + control);
+        Apply(name, *c, value);
+    }
+    auto* b = dynamic_cast<TButton*>(form.FindComponent(button));
+    if (!b) throw EHostError("Dialog " + name + " has no button " + button);
+    b->Click();
+    // A button that does not close the dialog (its handler refused) must not leave it waiting.
+    if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
+}
+
+}  // namespace
+
+void InstallDialogAnswers() { gPreviousHook = SetModalHook(AnswerDialog); }
+
+void RemoveDialogAnswers() { SetModalHook(std::exchange(gPreviousHook, nullptr)); }
+
+}  // namespace hostimpl
