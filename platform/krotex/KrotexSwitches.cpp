@@ -92,6 +92,45 @@ TKrotexOutputs KrotexOutputs(const TKrotexArgs& a, const String& idlFile)
             src + base + a.ServerExt + ss};
 }
 
+namespace {
+
+// What a shell expands inside double quotes.
+const char* const kShellSpecials = "$`\\\"";
+
+void RefuseQuote(const String& what, const String& text)
+{
+    if (text.find('"') != String::npos) throw EKrotexUsage(what + " " + text + " holds a double quote");
+}
+
+}  // namespace
+
+String OmniidlCommandLine(const TKrotexArgs& a, const String& idlFile, const String& outDir, const String& hs,
+                          const String& ss)
+{
+    const auto special = idlFile.find_first_of(kShellSpecials);
+    if (special != String::npos)
+        throw EKrotexUsage("the file name " + idlFile + " holds " + String(1, idlFile[special]) +
+                           ", which the preprocessor's shell would expand: rename the file");
+    RefuseQuote("the folder", outDir);
+    String cmd = "omniidl -bcxx -Wbh=" + hs + " -Wbs=" + ss + " \"-C" + outDir + "\"";
+    for (const String& i : a.IncludePath) {
+        RefuseQuote("the include folder", i);
+        String escaped;
+        for (char c : i) {
+            if (c == '$' || c == '`' || c == '\\') escaped += '\\';
+            escaped += c;
+        }
+        cmd += " \"-I" + escaped + "\"";
+    }
+    for (const String& d : a.Defines) {
+        RefuseQuote("the define", d);
+        String quoted = "'";
+        for (char c : d) quoted += c == '\'' ? String("'\\''") : String(1, c);
+        cmd += " \"-D" + quoted + "'\"";
+    }
+    return cmd + " \"" + idlFile + "\"";
+}
+
 bool KrotexPlace(const String& line, TKrotexPlace& place)
 {
     for (std::size_t p = line.rfind(": "); p != String::npos && p > 0; p = line.rfind(": ", p - 1)) {

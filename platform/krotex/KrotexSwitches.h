@@ -32,6 +32,15 @@ struct TKrotexOutputs {
 };
 TKrotexOutputs KrotexOutputs(const TKrotexArgs& a, const String& idlFile);
 
+// The command line that runs omniidl on one IDL file, writing into `outDir` with the header and
+// source endings `hs` and `ss`. omniidl hands its preprocessor one shell line (the file and the
+// include folders in double quotes, the defines bare): the defines go single-quoted and the
+// folders with the shell's specials escaped, so that nothing there expands. A file name the
+// shell would expand (and a folder or define holding a double quote, which no command line
+// carries) is refused with EKrotexUsage.
+String OmniidlCommandLine(const TKrotexArgs& a, const String& idlFile, const String& outDir, const String& hs,
+                          const String& ss);
+
 // The place a compiler line names: "file:line: text", where the place ends at the last
 // ":<digits>: " of the line. False when the line names none (or a line number too large).
 // Linear in the line's length, for any length.

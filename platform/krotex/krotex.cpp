@@ -70,13 +70,9 @@ bool CompileOne(const TKrotexArgs& a, const String& idlFile)
     TScratch scratch;
     const String hs = a.ClientExt + "." + (a.HdrSuffix[0] == '.' ? a.HdrSuffix.substr(1) : a.HdrSuffix);
     const String ss = a.ClientExt + "." + (a.SrcSuffix[0] == '.' ? a.SrcSuffix.substr(1) : a.SrcSuffix);
-    String cmd = "omniidl -bcxx -Wbh=" + hs + " -Wbs=" + ss + " \"-C" + scratch.Path + "\"";
-    for (const String& i : a.IncludePath) cmd += " \"-I" + i + "\"";
-    for (const String& d : a.Defines) cmd += " \"-D" + d + "\"";
-    cmd += " \"" + idlFile + "\"";
     TConsoleProcess omniidl;
     omniidl.ApplicationName = "omniidl";
-    omniidl.CommandLine = cmd;
+    omniidl.CommandLine = OmniidlCommandLine(a, idlFile, scratch.Path, hs, ss);
     // each diagnostic as omniidl gives it
     omniidl.OnLine = [](int, const String& line) {
         const String d = KrotexDiagnostic(line);
