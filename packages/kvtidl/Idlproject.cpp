@@ -137,6 +137,9 @@ void TIdlOptionsUpdater::UpdateIDLRules(IQCppProject* project)
     mk.RootDir = RootDir(project);
     mk.SetIdlFiles(GetIdlFileEntries().FullNames());
     project->SetMakeFileText(mk.Text());
+    // the project's macros are what a save writes back into the text: they follow the rules
+    for (const char* macro : {sIdlFilesMacro, sIdlGenFilesMacro})
+        project->SetMakeSym(macro, mk.MacroValue(macro));
 }
 
 bool TIdlOptionsUpdater::RenameModule(IQCppProject* project, const String& oldName, const String& newName)
@@ -161,7 +164,7 @@ void TXMLIdlOptionsManagerHelper::ExtractIdlSymbols(TXMLIdlOptionsUpdater& updat
         auto& sym = updater.Symbols()[FileNameKey(e.FullName)];
         if (!sym)
             sym = std::make_unique<TXMLIdlMakeSymbol>(FProject, KrotexSwitchesOf(FProject, e.FullName),
-                                                      e.FullName);
+                                                      e.FullName, RootDir(FProject));
         sym->UpdateGenFiles();
     }
 }
@@ -174,7 +177,7 @@ void TXMLIdlOptionsUpdaterHelper::UpdateIDLRules(const TIdlFileEntries& entries)
         const String& idl = e.FullName;
         idlList +=
             (idlList.empty() ? "" : " ") + FixFileSpaces(ExtractRelativePath(FProject->FileName(), idl));
-        TXMLIdlMakeSymbol sym(FProject, KrotexSwitchesOf(FProject, idl), idl);
+        TXMLIdlMakeSymbol sym(FProject, KrotexSwitchesOf(FProject, idl), idl, RootDir(FProject));
         sym.UpdateGenFiles();
         for (const String& g : FProject->ItemGenFiles(idl))
             genList += (genList.empty() ? "" : " ") + FixFileSpaces(g);

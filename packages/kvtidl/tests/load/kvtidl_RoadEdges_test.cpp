@@ -39,4 +39,42 @@ TEST_F(KvtidlEdges, NamesAndDefinesAShellWouldExpandRunNothing)
     EXPECT_FALSE(FileExists(dir + "pwned"));
 }
 
+// rootdir puts the generated files in gen/ for both forms of the project, and the build finds
+// them there.
+TEST_F(KvtidlEdges, RootdirWorksInBothProjectForms)
+{
+    AtomicWriteFile(dir + "a.idl", "interface A { void f(); };\n");
+    for (const char* project : {"P.zproj", "P.mak"}) {
+        ASSERT_EQ(Host(String("project new ") + project +
+                       "\nproject add a.idl\nproject set krotex rootdir gen\nproject build\n"),
+                  0)
+            << project << ": " << out << err;
+        for (const char* f : {"gen/a_c.cc", "gen/a_c.hh", "gen/a_s.cc", "gen/a_s.hh"})
+            EXPECT_TRUE(FileExists(dir + f)) << project << ": " << f;
+        EXPECT_FALSE(FileExists(dir + "a_c.cc")) << project;
+        EXPECT_NE(ReadFileBytes(dir + project).find("gen/a_s.cc gen/a_c.cc"), String::npos)
+            << ReadFileBytes(dir + project);
+        ASSERT_EQ(Host(String("project open ") + project + "\nproject build\n"), 0) << project << out << err;
+        EXPECT_TRUE(Saw("build done")) << out;
+        std::filesystem::remove_all(dir + "gen");
+    }
+}
+
+// A renamed IDL file's rules and generated files stand once under the new name.
+TEST_F(KvtidlEdges, RenameWritesTheRulesOnce)
+{
+    AtomicWriteFile(dir + "a.idl", "interface A { void f(); };\n");
+    ASSERT_EQ(Host("project new P.mak\nproject add a.idl\nproject rename a.idl c.idl\n"), 0) << err;
+    const String mak = ReadFileBytes(dir + "P.mak");
+    EXPECT_NE(mak.find("IDLGENFILES = c_s.cc c_c.cc\r\n"), String::npos) << mak;
+    EXPECT_EQ(Count(mak, "c_s.cc: c.idl"), 1) << mak;
+    EXPECT_EQ(Count(mak, "c_c.cc: c.idl"), 1) << mak;
+    EXPECT_EQ(Count(mak, "a.idl"), 0) << mak;
+    ASSERT_EQ(Host("project open P.mak\nproject build\n"), 0) << out << err;
+    EXPECT_TRUE(FileExists(dir + "c_c.hh"));
+    const String built = ReadFileBytes(dir + "P.mak");
+    EXPECT_EQ(Count(built, "c_s.cc: c.idl"), 1) << built;
+    EXPECT_NE(built.find("IDLGENFILES = c_s.cc c_c.cc\r\n"), String::npos) << built;
+}
+
 }  // namespace
