@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "zub/Classes.h"
 
 namespace {
@@ -119,15 +121,23 @@ TEST(ZubComponent, FreeNotificationTellsBothWays)
     delete target;
     EXPECT_EQ(watcher.Watched, nullptr);
 
-    // The watcher going first must not leave the target calling a freed object.
-    auto* w2 = new TProbe(nullptr, &log);
-    TProbe t2(nullptr, &log);
-    t2.FreeNotification(w2);
-    delete w2;
+    // The other way: the watcher going first tells the target, and the target forgets it. A
+    // new component made in the freed watcher's place must hear nothing when the target goes.
+    alignas(TProbe) unsigned char platz[sizeof(TProbe)];
+    auto* w2 = new (platz) TProbe(nullptr, &log);
+    w2->SetName("W2");
+    auto* t2 = new TProbe(nullptr, &log);
+    t2->SetName("T2");
+    t2->FreeNotification(w2);
     log.clear();
-    // t2's destruction at scope end must notify nobody; checked by the sanitizer builds.
-    t2.RemoveFreeNotification(&watcher);
-    SUCCEED();
+    w2->~TProbe();
+    EXPECT_EQ(log, (std::vector<String>{"free W2", "T2 -W2"}));
+    auto* nachfolger = new (platz) TProbe(nullptr, &log);
+    nachfolger->SetName("Nachfolger");
+    log.clear();
+    delete t2;
+    EXPECT_EQ(log, std::vector<String>{"free T2"});
+    nachfolger->~TProbe();
 }
 
 TEST(ZubComponent, RemovedFreeNotificationIsSilent)

@@ -59,25 +59,36 @@ TEST(ZubTimer, DisabledTimerStaysQuietAndEnablingRestartsThePeriod)
     EXPECT_EQ(lateAt, (std::vector<long long>{120}));
 }
 
+// Timers due at the same moment fire in the order they were made. One frees another: made
+// after it, the freed one is not called in that round; made before it, it has fired once. Either
+// way it is not called again.
 TEST(ZubTimer, FreedTimerIsNotCalled)
 {
-    Application->Initialize();
-    TVirtualClockGuard guard(EncodeDate(2009, 8, 12));
-    auto* victim = new TTimer(nullptr);
-    victim->SetInterval(30);
-    int victimTicks = 0;
-    victim->OnTimer = [&](TObject*) { ++victimTicks; };
-    TTimer killer(nullptr);
-    killer.SetInterval(30);  // due at the same moment; frees the other one first or after
-    killer.OnTimer = [&](TObject*) {
-        delete victim;
-        victim = nullptr;
-        killer.SetEnabled(false);
-        Application->Terminate();
-    };
-    Application->Run();
-    EXPECT_LE(victimTicks, 1);
-    EXPECT_EQ(victim, nullptr);
+    for (bool victimFirst : {false, true}) {
+        Application->Initialize();
+        TVirtualClockGuard guard(EncodeDate(2009, 8, 12));
+        TTimer* victim = nullptr;
+        int victimTicks = 0;
+        auto makeVictim = [&] {
+            victim = new TTimer(nullptr);
+            victim->SetInterval(30);
+            victim->OnTimer = [&](TObject*) { ++victimTicks; };
+        };
+        if (victimFirst) makeVictim();
+        TTimer killer(nullptr);
+        killer.SetInterval(30);
+        killer.OnTimer = [&](TObject*) {
+            delete victim;
+            killer.SetEnabled(false);
+        };
+        if (!victimFirst) makeVictim();
+        TTimer end(nullptr);
+        end.SetInterval(100);
+        end.OnTimer = [&](TObject*) { Application->Terminate(); };
+        Application->Run();
+        EXPECT_EQ(victimTicks, victimFirst ? 1 : 0) << "victim made first: " << victimFirst;
+        EXPECT_EQ(guard.clock().ElapsedMs(), 100);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FormTestbasis.h"
+#include "Schritt2Kern.h"
 #include "Thread_Sarnik.h"
 #include "Unit1_intern.h"
 #include "Threadcheckzwischenablage.h"
@@ -171,100 +172,49 @@ TEST_F(Form1Test, APictureLoadLeavesTheSharedBufferEmpty)
     EXPECT_TRUE(Bildpuffer->Empty());
 }
 
+// What start-up sets up, checked against the state it follows from rather than against the
+// layout file's numbers (the window tests see the geometry a user meets).
 TEST_F(Form1Test, WindowAndControlStartStates)
 {
-    EXPECT_EQ(form->Caption(), "Quenzel 2009");
-    EXPECT_EQ(form->BorderStyle(), bsNone);
-    EXPECT_EQ(form->ClientWidth(), 660);
-    EXPECT_EQ(form->ClientHeight(), 560);
-    EXPECT_EQ(form->Left(), 50);
-    EXPECT_EQ(form->Top(), 50);
-    EXPECT_EQ(form->Color(), clWhite);
-    EXPECT_TRUE(form->ShowHint());
-    EXPECT_EQ(form->Font()->Name(), "Tahoma");
-
-    struct Lage {
-        TControl* c;
-        int links, oben, breite, hoehe;
-    };
-    for (const Lage& l : {Lage{form->Label1, 18, 213, 139, 67}, Lage{form->Image1, 0, 0, 660, 560},
-                          Lage{form->Image12, 0, 0, 667, 69}, Lage{form->Animate1, 235, 174, 206, 206},
-                          Lage{form->Image6, 572, 514, 80, 36}, Lage{form->Image9, 572, 514, 80, 36},
-                          Lage{form->Image10, 350, 310, 80, 36}}) {
-        EXPECT_EQ(l.c->Left(), l.links) << l.c->Name();
-        EXPECT_EQ(l.c->Top(), l.oben) << l.c->Name();
-        EXPECT_EQ(l.c->Width(), l.breite) << l.c->Name();
-        EXPECT_EQ(l.c->Height(), l.hoehe) << l.c->Name();
-    }
-    EXPECT_EQ(form->SpeedButton1->Left(), 635);
-    EXPECT_EQ(form->SpeedButton2->Left(), 611);
-    EXPECT_EQ(form->Label51->Left(), 605);
-    EXPECT_EQ(form->Label51->Top(), 357);
-
-    // Start-up in an empty program folder reports the missing history.
+    // An empty program folder: the missing history is named, the tip list holds the start hint.
     EXPECT_EQ(form->Label1->Caption(), "Datei history.txt nicht gefunden!");
-    EXPECT_TRUE(form->Label1->WordWrap());
-    EXPECT_EQ(form->Label1->Font()->Name(), "Arial Black");
-    EXPECT_EQ(form->Label1->Font()->Color(), clGray);
-    EXPECT_EQ(form->Label51->Caption(), "Neu   ");
-    EXPECT_EQ(form->Label45->Caption(), "20");
-    EXPECT_EQ(form->Label46->Caption(), "Tippvorschläge:");
+    ASSERT_EQ(form->ListBox1->Items()->Count(), static_cast<int>(Starthinweis().size()));
+    for (int i = 0; i < form->ListBox1->Items()->Count(); ++i)
+        EXPECT_EQ(form->ListBox1->Items()->Get(i), Starthinweis()[i]) << i;
+    EXPECT_TRUE(form->ListBox1->Visible());
+
+    // Sarnik mode: of the four start buttons on one place only its own shows.
+    ASSERT_EQ(form->modus_sarnik, 1);
+    TImage* start[] = {form->Image6, form->Image7, form->Image8, form->Image9};
+    for (TImage* knopf : start) {
+        EXPECT_EQ(knopf->Visible(), knopf == form->Image6) << knopf->Name();
+        EXPECT_EQ(std::make_pair(knopf->Left(), knopf->Top()),
+                  std::make_pair(start[0]->Left(), start[0]->Top()))
+            << knopf->Name();
+    }
+
+    // The archive view: its grid and header show, the statistics' grid and choices do not.
+    ASSERT_EQ(form->archiv_angezeigt, 1);
+    EXPECT_TRUE(form->Tabelle->Visible());
     EXPECT_EQ(form->Label49->Caption(), "Datum:   1:  2:  3:  4:  5:  6:  Z:");
+    for (TControl* c :
+         std::initializer_list<TControl*>{form->Tabelle2, form->RadioGroup2, form->Image26, form->Image27})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_EQ(std::make_pair(form->Tabelle2->Left(), form->Tabelle2->Top()),
+              std::make_pair(form->Tabelle->Left(), form->Tabelle->Top()));
+    // A date fits its column on the grid's own canvas, 2 px on either side.
+    EXPECT_GE(form->Tabelle->ColWidths(0), form->Tabelle->Canvas()->TextWidth("88.88.88") + 4);
 
-    EXPECT_EQ(form->TrackBar1->Min(), 18);
-    EXPECT_EQ(form->TrackBar1->Max(), 30);
-    EXPECT_EQ(form->TrackBar1->Position(), 20);
-    EXPECT_EQ(form->TrackBar1->Hint(), "Anzahl festlegen");
-    EXPECT_EQ(form->ProgressBar1->Max(), 10);
-    EXPECT_EQ(form->ProgressBar1->Step(), 1);
-    EXPECT_EQ(form->Timer1->Interval(), 30u);
-    EXPECT_EQ(form->Timer2->Interval(), 30u);
-    EXPECT_TRUE(form->Timer2->Enabled());
-    EXPECT_FALSE(form->Animate2->Visible());
-    EXPECT_FALSE(form->Tabelle2->Visible());
-    EXPECT_EQ(form->Tabelle->ColCount(), 8);
-    EXPECT_EQ(form->Tabelle->FixedRows(), 0);
-    EXPECT_EQ(form->Tabelle->FixedCols(), 0);
-    EXPECT_EQ(form->Tabelle->DefaultRowHeight(), 15);
-    // The date column: "88.88.88" on the test canvas (8 x 7 px) and 2 px on either side, 1 spare.
-    const int breiten[] = {61, 22, 17, 17, 17, 17, 17, 17};
-    for (int s = 0; s < 8; ++s) EXPECT_EQ(form->Tabelle->ColWidths(s), breiten[s]) << s;
-    EXPECT_EQ(form->Tabelle2->ColCount(), 2);
-    EXPECT_EQ(form->Tabelle2->DefaultColWidth(), 90);
-    EXPECT_EQ(form->Tabelle->Hint(), "Lottozahlen-Archiv");
-    EXPECT_EQ(form->Tabelle2->Hint(), "Statistik");
-    EXPECT_EQ(form->ListBox1->Style(), lbOwnerDrawVariable);
-    EXPECT_EQ(form->ListBox1->ItemHeight(), 16);
-    EXPECT_EQ(form->ListBox1->Hint(), "Getippte Lottozahlen");
-    EXPECT_EQ(form->ListBox1->Items()->Count(), 7);  // the start-up hint
-    EXPECT_EQ(form->ComboBox2->Hint(), "History");
-    EXPECT_EQ(form->ComboBox3->Hint(), "Profile");
-    EXPECT_EQ(form->DateTimePicker2->DateFormat(), dfLong);
-    EXPECT_EQ(form->Image9->Hint(), "Zahlen überprüft:|Sie haben ein Dreier!");
-    EXPECT_EQ(form->Image24->Hint(), "Lottozahlen-Update");
-    EXPECT_TRUE(form->Image6->Visible());
-    for (TImage* i : {form->Image7, form->Image8, form->Image9, form->Image26, form->Image27, form->Image25})
-        EXPECT_FALSE(i->Visible()) << i->Name();
-    EXPECT_FALSE(form->Image25->Enabled());
-    EXPECT_EQ(form->RadioGroup1->Items()->Count(), 2);
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(form->RadioGroup2->Items()->Get(1), "Wie oft gezogen seit");
-    EXPECT_FALSE(form->RadioGroup2->Visible());
+    // The pool size shown beside the track bar is its position; the count of variants follows.
+    EXPECT_EQ(form->Label45->Caption(), IntToStr(form->TrackBar1->Position()));
+    int varianten = 0;
+    ASSERT_TRUE(anzahl_Kombinationen(form->TrackBar1->Position(), varianten));
+    EXPECT_EQ(form->anzahl_Varianten, varianten);
 
-    EXPECT_EQ(form->TrayIcon1->Hint(), "Quenzel 2009");
-    EXPECT_EQ(form->TrayIcon1->BalloonHint(), "Wartet im Hintergrund!");
-    EXPECT_EQ(form->TrayIcon1->BalloonTitle(), "Quenzel 2009");
-    EXPECT_EQ(form->TrayIcon1->BalloonFlags(), bfInfo);
-    EXPECT_EQ(form->TrayIcon2->BalloonHint(), "Lottozahlen werden aktualisiert!");
-    EXPECT_EQ(form->TrayIcon3->BalloonHint(), "Die Zwischenablage wird überwacht!");
+    // The window is up, so the tray icon is not; every item of the tray's menu acts.
     EXPECT_FALSE(form->TrayIcon1->Visible());
     ASSERT_EQ(form->PopupMenu1->Items()->Count(), 3);
-    EXPECT_EQ(form->PopupMenu1->Items()->Items(0), form->Wiederherstellen1);
-    EXPECT_EQ(form->Wiederherstellen1->Caption(), "Wiederherstellen");
-    EXPECT_EQ(form->Wiederherstellen1->Hint(), "Programm maximieren");
-    EXPECT_EQ(form->Update1->Caption(), "Update");
-    EXPECT_EQ(form->Beenden1->Caption(), "Beenden");
-    EXPECT_EQ(form->Beenden1->Hint(), "Programm Beenden");
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(form->PopupMenu1->Items()->Items(i)->OnClick) << i;
 }
 
 TEST_F(Form1Test, SettingsControlsStartStates)
