@@ -286,14 +286,14 @@ bool TIdlCompilerHelper::IdlCompile(const String& idlFile, const String& switche
 {
     LastError.clear();
     try {
-        // An empty root directory is where the project expects the generated sources: beside
-        // the IDL file (as its make-file rule puts them), or, when a switch names their folder,
-        // the project's folder that the switch is taken against.
+        // The generated files go where the project names them: a folder switch is taken against
+        // the project's folder and wins over the project's rootdir (as IdlGenOptions names
+        // them); else the rootdir; else beside the IDL file, as its make-file rule puts them.
         const TIdlCppOptions opts(switches);
         const bool switchFolder = !opts.RootDir().empty() || !opts.SrcDir().empty() || !opts.HdrDir().empty();
-        const String root = !Trim(rootDir).empty() ? ExpandRelativePath(projectDir, rootDir)
-                            : switchFolder         ? IncludeTrailingPathDelimiter(projectDir)
-                                                   : ExtractFilePath(idlFile);
+        const String root = switchFolder             ? IncludeTrailingPathDelimiter(projectDir)
+                            : !Trim(rootDir).empty() ? ExpandRelativePath(projectDir, rootDir)
+                                                     : ExtractFilePath(idlFile);
         TTempDirectory temp(ExtractFilePath(root));
         TKrotexProcess process(temp.Path(), OnMessage);
         const String seen =

@@ -369,14 +369,25 @@ String TIdlCppOptions::CalcHdrDir(const String& defaultDir) const
     return ExpandRootMacro(d);
 }
 
-String TIdlCppOptions::MakeSourceName(const String& baseDir, const String& idlFile, const String& ext) const
+String TIdlCppOptions::MakeName(const String& folder, const String& baseDir, const String& idlFile,
+                                const String& ext, const String& suffix) const
 {
-    String dir = CalcSrcDir(ExtractFilePath(idlFile));
+    String dir = folder;
     if (!dir.empty() && IsPathDelim(dir.back())) dir.pop_back();
     const String name = ChangeFileExt(ExtractFileName(idlFile), "");
-    String full = dir.empty() ? Format("%s%s.%s", {name, ext, SourceSuffix()})
-                              : Format("%s/%s%s.%s", {dir, name, ext, SourceSuffix()});
+    String full =
+        dir.empty() ? Format("%s%s.%s", {name, ext, suffix}) : Format("%s/%s%s.%s", {dir, name, ext, suffix});
     return ExpandRelativePath(baseDir, full);
+}
+
+String TIdlCppOptions::MakeSourceName(const String& baseDir, const String& idlFile, const String& ext) const
+{
+    return MakeName(CalcSrcDir(ExtractFilePath(idlFile)), baseDir, idlFile, ext, SourceSuffix());
+}
+
+String TIdlCppOptions::MakeClientHeaderName(const String& baseDir, const String& idlFile) const
+{
+    return MakeName(CalcHdrDir(ExtractFilePath(idlFile)), baseDir, idlFile, ClientExt(), HeaderSuffix());
 }
 
 String TIdlCppOptions::MakeClientSourceName(const String& baseDir, const String& idlFile) const

@@ -123,10 +123,14 @@ public:
     String CalcHdrDir(const String& defaultDir) const;
     String MakeClientSourceName(const String& baseDir, const String& idlFile) const;
     String MakeServerSourceName(const String& baseDir, const String& idlFile) const;
+    // The client header as krotex writes it: in the header folder, with the header suffix.
+    String MakeClientHeaderName(const String& baseDir, const String& idlFile) const;
     String GetKrotirOptions() const;
 
 private:
     String MakeSourceName(const String& baseDir, const String& idlFile, const String& ext) const;
+    String MakeName(const String& dir, const String& baseDir, const String& idlFile, const String& ext,
+                    const String& suffix) const;
     String FText;
 };
 

@@ -3,11 +3,13 @@
 #include <cctype>
 
 #include "Idlopenfile.h"
+#include "Idlproject.h"
 #include "host/FileDialogs.h"
 #include "zub/Dialogs.h"
 #include "zub/Forms.h"
 
 #include "rtl/Files.h"
+#include "rtl/Format.h"
 #include "rtl/Resources.h"
 
 namespace {
@@ -166,19 +168,15 @@ String VarNameFromIdlIntfName(const String& name)
 String IdlBrowseHeader(const String& file)
 {
     if (!SameText(ExtractFileExt(file), ".idl")) return file;
-    if (auto project = ActiveCppProject())
-        if (project->HasItem(file))
-            for (const String& gen : project->ItemGenFiles(file)) {
-                const String base = ChangeFileExt(gen, "");
-                if (base.size() < 2 || base.compare(base.size() - 2, 2, "_c") != 0) continue;
-                const String folder = project->Directory();
-                for (const char* ext : {".hh", ".h", ".hpp"}) {
-                    String header = base + ext;
-                    if (header[0] != '/') header = folder + header;
-                    if (FileExists(header)) return header;
-                }
-            }
-    return ChangeFileExt(file, "") + "_c.hh";
+    // the client header the project's build writes: its switches and rootdir say where
+    if (auto project = ActiveCppProject(); project && project->HasItem(file)) {
+        std::unique_ptr<TIdlOptionsUpdaterBase> updater(NewIdlOptionsUpdater(project.get()));
+        const String header = updater->GetGenFileName(project.get(), file, 1);
+        if (!header.empty()) return header;
+        return IdlGenOptions(KrotexSwitchesOf(project.get(), file), KrotexRootDir(project.get()))
+            .MakeClientHeaderName(project->Directory(), file);
+    }
+    return TIdlCppOptions("").MakeClientHeaderName(ExtractFilePath(file), file);
 }
 
 namespace {
@@ -220,7 +218,12 @@ std::vector<String> IdlSymbolListing(const String& file)
 {
     // the user's file, not the header that would have been made from it
     if (SameText(ExtractFileExt(file), ".idl") && !FileExists(file)) throw Exception("No IDL file " + file);
-    TIdlFileSymbol symbols(IdlBrowseHeader(file));
+    const String header = IdlBrowseHeader(file);
+    if (!FileExists(header))
+        throw Exception(
+            Format("Unable to browse %s: the header is not there (build the project that compiles %s)",
+                   {header, file}));
+    TIdlFileSymbol symbols(header);
     symbols.PopulateClasses();
     std::vector<String> out = {"file " + symbols.Name()};
     ListScope(symbols, file, 0, out);

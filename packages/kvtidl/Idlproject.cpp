@@ -24,6 +24,8 @@ String KrotexSwitchesOf(IQCppProject* project, const String& idlFile)
     return project->GetMakeSym(sIdlFlagsMacro);
 }
 
+String KrotexRootDir(IQCppProject* project) { return project->OptionValue("", sKrotexOptionSet, "rootdir"); }
+
 std::vector<String> ProjectIdlFiles(IQCppProject* project)
 {
     std::vector<String> r;
@@ -75,7 +77,7 @@ void BindToProject(TIdlCompilerHelper& h, IQCppProject* project)
     };
 }
 
-String RootDir(IQCppProject* p) { return p->OptionValue("", sKrotexOptionSet, "rootdir"); }
+String RootDir(IQCppProject* p) { return KrotexRootDir(p); }
 String SrcSuffix(IQCppProject* p) { return p->OptionValue("", sKrotexOptionSet, "srcsuffix"); }
 
 }  // namespace
@@ -237,7 +239,10 @@ String TIdlOptionsUpdater::GetGenFileName(IQCppProject* project, const String& i
     const String source =
         sym.MakeGenFileName(kind == 0 ? TKnownGenFileTypes::gfServer : TKnownGenFileTypes::gfClient);
     if (!ListsGenFile(project, idlFile, source)) return "";
-    return ChangeFileExt(source, "." + sym.Options().HeaderSuffix());
+    // the header lies where krotex writes it: in the header folder when a switch names one
+    const TIdlCppOptions opts = IdlGenOptions(sym.Options().Text(), RootDir(project));
+    return ExtractFilePath(opts.MakeClientHeaderName(project->Directory(), idlFile)) +
+           ChangeFileExt(ExtractFileName(source), "." + opts.HeaderSuffix());
 }
 
 std::unique_ptr<TRemoveGenModulesTransaction>

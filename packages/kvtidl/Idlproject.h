@@ -15,6 +15,8 @@ extern const char* const sKrotexOptionSet;
 // A file's switches: its own "krotex" switches when it has them, else the project's
 // (the flags macro).
 String KrotexSwitchesOf(IQCppProject* project, const String& idlFile);
+// The project's folder for generated files (the "krotex" option set's rootdir, relative to it).
+String KrotexRootDir(IQCppProject* project);
 // The IDL items of a project, in item order.
 std::vector<String> ProjectIdlFiles(IQCppProject* project);
 

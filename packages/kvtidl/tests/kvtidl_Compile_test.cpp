@@ -298,7 +298,7 @@ TEST_F(KvtidlCompile, OpenGeneratedFileOutsideTheProjectUnitsIsReplacedInTheEdit
         return std::nullopt;
     };
     IdlEditorBuffers().Replace = [&](const String& f, const String& text) { replaced[f] = text; };
-    ASSERT_TRUE(FHelper.IdlCompile(idl, "-boa -src_dir gen", "gen", "", FDir + "p")) << FHelper.LastError;
+    ASSERT_TRUE(FHelper.IdlCompile(idl, "-boa", "gen", "", FDir + "p")) << FHelper.LastError;
     // Not a project unit: the open buffer gets the new text, the file on disk is left to it.
     ASSERT_EQ(replaced.count(openHeader), 1u);
     EXPECT_EQ(replaced[openHeader], "// x_tie.hh generated from " + idl + "\n");

@@ -77,4 +77,36 @@ TEST_F(KvtidlEdges, RenameWritesTheRulesOnce)
     EXPECT_NE(built.find("IDLGENFILES = c_s.cc c_c.cc\r\n"), String::npos) << built;
 }
 
+// browse reads the client header the project's build writes, wherever its rootdir and switches
+// put it, and says why when that header is not there.
+TEST_F(KvtidlEdges, BrowseReadsTheHeaderTheBuildWrote)
+{
+    AtomicWriteFile(dir + "a.idl", "module M { interface A { void f(); }; };\n");
+    AtomicWriteFile(dir + "a_c.hh", "// a stale header beside the IDL file\n");
+    for (const char* project : {"P.mak", "P.zproj"}) {
+        for (const char* folder : {"gen", "src", "hdr"}) std::filesystem::remove_all(dir + folder);
+        EXPECT_EQ(Host(String("project new ") + project +
+                       "\nproject add a.idl\nproject set krotex rootdir gen\nbrowse a.idl\n"),
+                  1);
+        EXPECT_NE(err.find("Unable to browse " + dir + "gen/a_c.hh: the header is not there"), String::npos)
+            << project << ": " << err;
+        ASSERT_EQ(Host(String("project open ") + project + "\nproject build\nbrowse a.idl\n"), 0) << err;
+        EXPECT_TRUE(Saw("file " + dir + "gen/a_c.hh\n")) << project << ": " << out;
+        EXPECT_TRUE(Saw("operation void f()")) << out;
+        ASSERT_EQ(
+            Host(String("project open ") + project +
+                 "\nproject switches a.idl \"-hdr_suffix h -client_ext _cl\"\nproject build\nbrowse a.idl\n"),
+            0)
+            << err;
+        EXPECT_TRUE(Saw("file " + dir + "gen/a_cl.h\n")) << project << ": " << out;
+        ASSERT_EQ(
+            Host(String("project open ") + project +
+                 "\nproject switches a.idl \"-src_dir src -hdr_dir hdr\"\nproject build\nbrowse a.idl\n"),
+            0)
+            << err;
+        EXPECT_TRUE(Saw("file " + dir + "hdr/a_c.hh\n")) << project << ": " << out;
+        EXPECT_TRUE(Saw("operation void f()")) << out;
+    }
+}
+
 }  // namespace
