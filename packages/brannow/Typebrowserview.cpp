@@ -1,6 +1,7 @@
 #include "Typebrowserview.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Language.h"
 #include "Pluggableregistry.h"
@@ -69,6 +70,11 @@ void TPluggableFileOpenHandler::GetFilters(TFilterList* list, bool onlyDefault)
 
 void TPluggableFileOpenHandler::FileOpen(const String& fileName)
 {
+    // a file already open comes up in its view; a second module would browse it twice
+    if (auto* open = dynamic_cast<TGenericModule*>(FindDocModule(fileName)); open && open->View()) {
+        open->View()->Show();
+        return;
+    }
     new TGenericModule(fileName, Factory, "");
 }
 
@@ -166,8 +172,9 @@ void TTypeBrowserFrame::RecordSelection(IPluggableTreeNode* oldNode, IPluggableT
 
 // --- view ---
 
-TTypeBrowserView::TTypeBrowserView(TEditWindow* window, const String& tabText, const String& fileName)
-    : TCustomEditView(window, tabText), FFileName(fileName), FTabText(tabText)
+TTypeBrowserView::TTypeBrowserView(TEditWindow* window, const String& tabText, const String& fileName,
+                                   TGenericModule* module)
+    : TCustomEditView(window, tabText), FModule(module), FFileName(fileName), FTabText(tabText)
 {
     gViews.push_back(this);
 }
@@ -175,8 +182,8 @@ TTypeBrowserView::TTypeBrowserView(TEditWindow* window, const String& tabText, c
 TTypeBrowserView::~TTypeBrowserView()
 {
     std::erase(gViews, this);
-    if (TDocModule* m = FindDocModule(FFileName)) {
-        if (auto* g = dynamic_cast<TGenericModule*>(m)) g->ForgetView();
+    if (TGenericModule* m = std::exchange(FModule, nullptr)) {
+        m->ForgetView();
         m->Close();
     }
     // The items hold nodes, and nodes hold the tree: they go before the frame does.
@@ -248,7 +255,7 @@ TGenericModule::TGenericModule(const String& fileName, const TIntfPtr<IPluggable
     const String title = caption.empty() ? ExtractFileName(fileName) : caption;
     TEditWindow* window =
         EditWindowList().empty() ? new TEditWindow(IDEApplication()) : EditWindowList().front();
-    FView = new TTypeBrowserView(window, title, fileName);
+    FView = new TTypeBrowserView(window, title, fileName, this);
     window->SelectView(FView);
     window->SetVisible(true);
     SetModuleFlag(2);
@@ -272,6 +279,7 @@ TGenericModule::TGenericModule(const String& fileName, const TIntfPtr<IPluggable
 TGenericModule::~TGenericModule()
 {
     if (FIntf) FIntf->Forget();
+    if (FView) FView->ForgetModule();
 }
 
 TIntfPtr<IInterface> TGenericModule::GetModuleIntf()

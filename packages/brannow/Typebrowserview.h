@@ -77,10 +77,13 @@ private:
 };
 
 class THistoryItem;
+class TGenericModule;
 
 class TTypeBrowserView : public TCustomEditView {
 public:
-    TTypeBrowserView(TEditWindow* window, const String& tabText, const String& fileName);
+    TTypeBrowserView(TEditWindow* window, const String& tabText, const String& fileName,
+                     TGenericModule* module = nullptr);
+    // Closes the module that opened it, no other module of the same file.
     ~TTypeBrowserView() override;
     void SelectView() override;
     void Show() override;
@@ -95,8 +98,12 @@ public:
     const String& FileName() const { return FFileName; }
     void AddHistoryItem(const TIntfPtr<IQTAHistoryItem>& item) { FItems.push_back(item); }
     int HistoryItemCount() const { return static_cast<int>(FItems.size()); }
+    TGenericModule* Module() const { return FModule; }
+    // The module is going: the view no longer reaches it.
+    void ForgetModule() { FModule = nullptr; }
 
 private:
+    TGenericModule* FModule;
     TTypeBrowserFrame* FFrame = nullptr;
     String FFileName, FTabText;
     int FSavedChildIndex = -1;
@@ -121,8 +128,6 @@ private:
     TIntfPtr<IPluggableTreeNode> FNode;
     TTypeBrowserView* FView;
 };
-
-class TGenericModule;
 
 class TGenericModuleIntf : public TInterfacedObject, public virtual IQTABrowserModule {
 public:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Language.h"
 #include "Pluggableregistry.h"
 #include "PropertyPages.h"
@@ -41,14 +43,21 @@ public:
     {
         Last = TIntfPtr<TBrowsingSource>(new TBrowsingSource);
         Last->Browses = Browses;
-        Last->AddNode("A", 20);
-        Last->AddNode("B", 20);
+        if (Tree.empty()) {
+            Last->AddNode("A", 20);
+            Last->AddNode("B", 20);
+        }
+        std::vector<TIntfPtr<TTestNode>> made;
+        for (const auto& [caption, parent] : Tree)
+            made.push_back(Last->AddNode(caption, 1, parent < 0 ? nullptr : made[parent]));
         s = TIntfPtr<IPluggableSource>(Last);
     }
     void GetFilter(String& f) override { f = "Assemblies (*.dll)|*.dll"; }
     bool CanLoad(const String&) override { return Loads; }
     bool Loads = true;
     bool Browses = false;
+    // Nodes of the next source, each with the position of its parent (-1: a root); empty: A, B.
+    std::vector<std::pair<String, int>> Tree;
     TIntfPtr<TBrowsingSource> Last;
 };
 
@@ -148,6 +157,56 @@ TEST_F(brannow_Browser, NothingIsLoadedWhenTheFactorySaysNoOrTheFileIsMissing)
     ASSERT_NE(m2, nullptr);
     EXPECT_TRUE(factory->Last->Loaded.empty());
     EXPECT_EQ(m2->View()->GetTreeView()->GetRootNodesCount(), 2);
+}
+
+TEST_F(brannow_Browser, OpeningAnOpenFileAgainBringsItsModuleUp)
+{
+    const String a = ExistingFile("a.dll");
+    TGenericModule* m = Open(a);
+    ASSERT_NE(m, nullptr);
+    TGenericModule* other = Open(ExistingFile("b.dll"));
+    ASSERT_NE(other, nullptr);
+    TEditWindow* window = m->View()->EditWindow();
+    ASSERT_EQ(window->CurrentView(), other->View());
+    EXPECT_EQ(Open(a), m);
+    EXPECT_EQ(window->CurrentView(), m->View());
+    EXPECT_EQ(DocModuleCount(), 2);
+    EXPECT_EQ(Typebrowserview::OpenViewCount(), 2);
+}
+
+// Two modules of one file (a package may make its own): a view that goes closes its own module and
+// leaves the other browsing.
+TEST_F(brannow_Browser, AViewOfAFileOpenTwiceClosesOnlyItsOwnModule)
+{
+    for (const bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst ? "the first view closed" : "the second view closed");
+        factory->Browses = true;
+        const String path = ExistingFile("a.dll");
+        TGenericModule* first = Open(path);
+        ASSERT_NE(first, nullptr);
+        TIntfPtr<TBrowsingSource> firstSource = std::exchange(factory->Last, nullptr);
+        auto* second = new TGenericModule(path, TIntfPtr<IPluggableSourceFactory>(factory), "");
+        ASSERT_EQ(DocModuleCount(), 2);
+        TGenericModule* closing = closeFirst ? first : second;
+        TGenericModule* staying = closeFirst ? second : first;
+        // nodes hold their tree: the closing view's source goes first
+        (closeFirst ? firstSource : factory->Last).reset();
+        closing->View()->EditWindow()->CloseView(closing->View());
+
+        EXPECT_EQ(DocModuleCount(), 1);
+        EXPECT_EQ(FindDocModule(path), staying);
+        ASSERT_NE(staying->View(), nullptr);
+        EXPECT_TRUE(staying->BrowseToSymbol("Ärger"));
+        TIntfPtr<IQTABrowserModule> bm;
+        ASSERT_TRUE(Supports(staying->GetModuleIntf(), bm));
+        EXPECT_TRUE(bm->BrowseToSymbol(u"\u00C4rger"));
+        EXPECT_EQ(staying->View()->GetTreeView()->GetRootNodesCount(), 2);
+
+        firstSource.reset();
+        factory->Last.reset();
+        staying->View()->EditWindow()->CloseView(staying->View());
+        EXPECT_EQ(DocModuleCount(), 0);
+    }
 }
 
 TEST_F(brannow_Browser, LanguageFollowsTheCurrentPersonality)
