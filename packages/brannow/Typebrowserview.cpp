@@ -142,7 +142,10 @@ void TTypeBrowserFrame::RecordSelection(IPluggableTreeNode* oldNode, IPluggableT
     if (!hs) return;
     TIntfPtr<IQTAHistoryItem> current;
     int back = 0;
-    if (oldNode && (back = hs->GetBackCount()) > 0) {
+    // The history's first entry is a current item too: taking none there would add the node
+    // again and drop every entry ahead of it.
+    if (oldNode) {
+        back = hs->GetBackCount();
         try {
             current = hs->GetItem(back);
         } catch (...) {

@@ -283,6 +283,32 @@ TEST_F(brannow_Browser, HistoryKeepsItsPlaceWhenTheHostMovesBack)
     EXPECT_EQ(m->View()->HistoryItemCount(), 5);  // every selection made an item
 }
 
+// The host steps back to its first entry: every entry stays and only the position moves.
+TEST_F(brannow_Browser, GoingBackToTheFirstEntryKeepsTheEntriesAhead)
+{
+    factory->Tree = {{"Alpha", -1}, {"child1", 0}, {"child2", 0}, {"grandchild", 2}};
+    TGenericModule* m = Open(ExistingFile("a.dll"));
+    ASSERT_NE(m, nullptr);
+    TPluggableTreeView* tree = m->View()->GetTreeView();
+    for (int i = 1; i <= 3; ++i) tree->Select(tree->GetItem(i), false);
+    auto hs = History();
+    auto entries = [&] {
+        String s;
+        for (int i = 0; i <= hs->GetBackCount() + hs->GetForwardCount(); ++i)
+            s += "[" + hs->GetItem(i)->GetCaption() + "]";
+        return s + " at " + std::to_string(hs->GetBackCount());
+    };
+    ASSERT_EQ(entries(), "[Alpha][child1][child2][grandchild] at 3");
+    while (hs->GoBack()) {
+    }
+    EXPECT_EQ(tree->Selected()->Text(), "Alpha");
+    EXPECT_EQ(entries(), "[Alpha][child1][child2][grandchild] at 0");
+    ASSERT_TRUE(hs->GoForward());
+    EXPECT_EQ(tree->Selected()->Text(), "child1");
+    EXPECT_EQ(entries(), "[Alpha][child1][child2][grandchild] at 1");
+    factory->Last.reset();
+}
+
 TEST_F(brannow_Browser, FrameTakesTheRegisteredPageFactories)
 {
     RegisterPluggablePropertyPage(TIntfPtr<IPluggablePropertyPageFactory>(new TFlagsPageFactory));
