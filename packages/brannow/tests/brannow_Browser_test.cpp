@@ -299,8 +299,7 @@ TEST_F(brannow_Browser, GoingBackToTheFirstEntryKeepsTheEntriesAhead)
         return s + " at " + std::to_string(hs->GetBackCount());
     };
     ASSERT_EQ(entries(), "[Alpha][child1][child2][grandchild] at 3");
-    while (hs->GoBack()) {
-    }
+    while (hs->GoBack()) {}
     EXPECT_EQ(tree->Selected()->Text(), "Alpha");
     EXPECT_EQ(entries(), "[Alpha][child1][child2][grandchild] at 0");
     ASSERT_TRUE(hs->GoForward());
