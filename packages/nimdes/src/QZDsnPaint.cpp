@@ -1,5 +1,6 @@
 #include "QZDsnPaint.h"
 
+#include "rtl/Interrupt.h"
 #include "rtl/Resources.h"
 
 void TQZPaintHandlerDsn::Paint() { DrawOutline(kToolkitGrey); }
@@ -121,32 +122,87 @@ TRect TQZPaintHandlerDsn::DrawButton(const TRect& r, int bevel, bool flag1, bool
     return Canvas().DrawButtonFace(r, bevel, flag1, flag2);
 }
 
+namespace {
+
+bool IsBreak(char ch) { return ch == 9 || ch == 10 || ch == 13 || ch == 32; }
+
+// Byte offsets of the line's characters (UTF-8 code points) and of its end: a row never splits
+// a character.
+std::vector<std::size_t> CharStarts(const String& line)
+{
+    std::vector<std::size_t> p;
+    p.reserve(line.size() + 1);
+    for (std::size_t k = 0; k < line.size(); ++k)
+        if ((static_cast<unsigned char>(line[k]) & 0xC0) != 0x80) p.push_back(k);
+    p.push_back(line.size());
+    return p;
+}
+
+}  // namespace
+
 void TQZPaintHandlerDsn::DrawTextLines(const TRect& r, const TStrings& lines, bool wordWrap)
 {
     TCanvas& c = Canvas();
     c.Brush().SetStyle(bsClear);
+    const int room = r.Right - r.Left;
     int i = 0, y = r.Top;
-    String rest;
-    auto isBreak = [](char ch) { return ch == 9 || ch == 10 || ch == 13 || ch == 32; };
+    String line;
+    std::vector<std::size_t> at;  // CharStarts(line)
+    std::size_t first = 0;  // the row's first character in `at`
     while (y < r.Bottom && i < lines.Count()) {
-        String line = (!wordWrap || rest.empty()) ? lines[i] : rest;
-        if (line.empty()) line.assign(1, ' ');
-        const int nextY = y + c.TextHeight(line);
-        rest.clear();
-        if (wordWrap) {
-            std::size_t n = line.size();
-            while (n >= 2 && c.TextWidth(line.substr(0, n)) > r.Right - r.Left) --n;
-            if (n < line.size()) {
-                const String head = line.substr(0, n);
-                if (head.find_first_of(" \t") != String::npos)
-                    // n counts characters; the character at n is the n-th (1-based)
-                    while (n > 1 && !isBreak(line[n - 1])) --n;
-                rest = line.substr(n);
-                line = line.substr(0, n);
+        // A paint of much text is long: a stop request must not wait for it.
+        CheckInterrupt();
+        if (first == 0) {
+            line = lines[i];
+            if (line.empty()) line.assign(1, ' ');
+            at = CharStarts(line);
+        }
+        const std::size_t count = at.size() - 1 - first;  // characters left
+        std::size_t take = count;
+        if (wordWrap && count >= 2) {
+            // The most characters (at least two) that fit, else one. A longer piece is never
+            // narrower, so doubling and then halving finds it measuring only about twice the
+            // row, not the whole rest of the line at each step.
+            auto fits = [&](std::size_t n) {
+                return c.TextWidth(line.substr(at[first], at[first + n] - at[first])) <= room;
+            };
+            std::size_t good = 1, bad = 0;
+            for (std::size_t n = 2; !bad; n *= 2) {
+                if (n >= count) {
+                    if (fits(count))
+                        good = count;
+                    else
+                        bad = count;
+                    break;
+                }
+                if (fits(n))
+                    good = n;
+                else
+                    bad = n;
+            }
+            while (bad && bad - good > 1) {
+                const std::size_t mid = good + (bad - good) / 2;
+                (fits(mid) ? good : bad) = mid;
+            }
+            take = good;
+            if (take < count) {
+                // Back to the last break of the row when it has a blank.
+                const std::size_t from = at[first];
+                std::size_t n = at[first + take] - from;
+                if (line.substr(from, n).find_first_of(" \t") != String::npos) {
+                    while (n > 1 && !IsBreak(line[from + n - 1])) --n;
+                    while (at[first + take] > from + n) --take;
+                }
             }
         }
-        c.TextRect(Rect(r.Left, y, r.Right - r.Left, nextY), r.Left, y, line);
-        if (rest.empty()) ++i;
+        const String row = line.substr(at[first], at[first + take] - at[first]);
+        const int nextY = y + c.TextHeight(row);
+        c.TextRect(Rect(r.Left, y, r.Right - r.Left, nextY), r.Left, y, row);
+        first += take;
+        if (first + 1 >= at.size()) {
+            first = 0;
+            ++i;
+        }
         y = nextY;
     }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 #include "QZDsnPaint.h"
 #include "QZDsnPaintHandlers.h"
 #include "QZRegister.h"
+#include "rtl/Interrupt.h"
 #include "rtl/ScopeGuard.h"
 
 namespace {
@@ -157,6 +159,141 @@ TEST_F(nimdes_Paint, WordWrapCases)
             EXPECT_FALSE(op.Opaque) << k.Name;
         }
     }
+}
+
+// Characters of different widths (2 to 11 pixels), and how many characters were measured.
+class TWidthsCanvas : public TRecordingCanvas {
+public:
+    int TextWidth(const String& text) override
+    {
+        Measured += text.size();
+        int w = 0;
+        for (unsigned char ch : text)
+            if ((ch & 0xC0) != 0x80) w += 2 + ch % 10;
+        return w;
+    }
+    std::size_t Measured = 0;
+};
+
+// The rows as the painter found them by shortening each row one character at a time.
+std::vector<String> RowsOneByOne(TCanvas& c, const std::vector<String>& lines, int room, bool wordWrap)
+{
+    std::vector<String> rows;
+    std::size_t i = 0;
+    String rest;
+    auto isBreak = [](char ch) { return ch == 9 || ch == 10 || ch == 13 || ch == 32; };
+    while (i < lines.size()) {
+        String line = (!wordWrap || rest.empty()) ? lines[i] : rest;
+        if (line.empty()) line.assign(1, ' ');
+        rest.clear();
+        if (wordWrap) {
+            std::size_t n = line.size();
+            while (n >= 2 && c.TextWidth(line.substr(0, n)) > room) --n;
+            if (n < line.size()) {
+                if (line.substr(0, n).find_first_of(" \t") != String::npos)
+                    while (n > 1 && !isBreak(line[n - 1])) --n;
+                rest = line.substr(n);
+                line = line.substr(0, n);
+            }
+        }
+        rows.push_back(line);
+        if (rest.empty()) ++i;
+    }
+    return rows;
+}
+
+std::vector<String> Rows(TQZPaintHandlerDsn& h, TRecordingCanvas& canvas, const std::vector<String>& lines,
+                         const TRect& box, bool wordWrap)
+{
+    TStringList list;
+    for (const auto& l : lines) list.Add(l);
+    canvas.Clear();
+    h.DrawTextLines(box, list, wordWrap);
+    std::vector<String> rows;
+    for (const auto& op : canvas.Ops()) rows.push_back(op.Text);
+    return rows;
+}
+
+String Prose(std::size_t n, bool blanks)
+{
+    const String words = "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor ";
+    String s;
+    for (std::size_t k = 0; s.size() < n; ++k) {
+        const char ch = words[k % words.size()];
+        s += blanks || ch != ' ' ? ch : 'x';
+    }
+    return s;
+}
+
+TEST_F(nimdes_Paint, WrappedRowsAreTheSameAsShorteningOneCharacterAtATime)
+{
+    const std::vector<std::vector<String>> texts = {
+        {"hello world"},
+        {Prose(300, true)},
+        {Prose(300, false)},
+        {"  leading blanks and  two  between", "", "next line"},
+        {"tab\tseparated\twords\tin\ta\trow"},
+        {"carriage\rreturn and line\nfeed inside"},
+        {"x"},
+        {"a b"},
+        {"WWWWWWWW iiiiiiiiiiiiiiiiiiii WWWWWWWWWWWWWWWWWWWWWWWW"},
+        {"ends with a blank ", " starts with one"},
+    };
+    auto* c = Make(&qzc::TQZText, 80, 100);
+    for (const int room : {1, 5, 9, 14, 30, 70, 200, 5000})
+        for (const auto& text : texts)
+            for (const bool wrap : {true, false}) {
+                TWidthsCanvas canvas;
+                TQZPaintHandlerDsn h(c, &canvas);
+                EXPECT_EQ(Rows(h, canvas, text, Rect(0, 0, room, 1000000), wrap),
+                          RowsOneByOne(canvas, text, room, wrap))
+                    << "width " << room << ", wrap " << wrap << ", text " << text[0];
+            }
+}
+
+// Each row is measured about twice, not the whole rest of the line again for every character.
+TEST_F(nimdes_Paint, WrappingMeasuresAboutLinearlyInTheText)
+{
+    auto* c = Make(&qzc::TQZText, 80, 100);
+    for (const bool blanks : {true, false})
+        for (const std::size_t n : {2000u, 8000u}) {
+            TWidthsCanvas canvas;
+            TQZPaintHandlerDsn h(c, &canvas);
+            const auto rows = Rows(h, canvas, {Prose(n, blanks)}, Rect(0, 0, 200, 1000000), true);
+            EXPECT_GT(rows.size(), n / 40);
+            EXPECT_LT(canvas.Measured, 16 * n) << n << " characters, blanks " << blanks;
+        }
+}
+
+TEST_F(nimdes_Paint, ARowNeverSplitsACharacter)
+{
+    const String text = "Grüße aus Köln: Äpfel, Öl und Übermaß";
+    auto* c = Make(&qzc::TQZText, 80, 100);
+    for (const int room : {1, 8, 20, 33}) {
+        TWidthsCanvas canvas;
+        TQZPaintHandlerDsn h(c, &canvas);
+        String joined;
+        for (const auto& row : Rows(h, canvas, {text}, Rect(0, 0, room, 1000000), true)) {
+            ASSERT_FALSE(row.empty());
+            EXPECT_NE(static_cast<unsigned char>(row[0]) & 0xC0, 0x80) << row;
+            joined += row;
+        }
+        EXPECT_EQ(joined, text);
+    }
+}
+
+TEST_F(nimdes_Paint, ALongPaintGivesWayToAStopRequest)
+{
+    auto* c = Make(&qzc::TQZMemo, 80, 100);
+    TStringList lines;
+    lines.Add(Prose(8000, false));
+    TWidthsCanvas canvas;
+    TQZPaintHandlerDsn h(c, &canvas);
+    InstallInterruptHandlers();
+    TScopeGuard clear([] { ClearInterrupt(); });
+    std::raise(SIGTERM);
+    EXPECT_THROW(h.DrawTextLines(Rect(0, 0, 50, 1000000), lines, true), EInterrupted);
+    EXPECT_TRUE(canvas.Ops().empty());
 }
 
 TEST_F(nimdes_Paint, ButtonFaceWithCentredCaption)
