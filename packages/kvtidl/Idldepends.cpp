@@ -63,7 +63,9 @@ TIdlFileDependencies& IdlFileDependencies()
 
 String FileSearch(const String& name, const String& dirList)
 {
-    if (FileExists(name)) return ResolvePath(name);
+    // a relative name is never taken against the working folder: a build started elsewhere
+    // would miss it
+    if (!name.empty() && name[0] == '/' && FileExists(name)) return ResolvePath(name);
     for (const String& dir : ExtractStrings(dirList, ";")) {
         String d = Trim(dir);
         if (d.size() > 2 && d.front() == '"' && d.back() == '"') d = d.substr(1, d.size() - 2);
@@ -152,10 +154,17 @@ void TIdlFileDependencies::Refresh(const String& fileName, const String& baseDir
         ScanForIncludes(fileName, sym.Includes);
     }
     for (TIdlIncludeFile& inc : sym.Includes) {
-        const bool hasDir = inc.Text.find_first_of("/\\") != String::npos;
-        inc.Path =
-            FileSearch(hasDir ? inc.Text : IncludeTrailingPathDelimiter(baseDir) + inc.Text, includePath);
-        if (inc.Path.empty() && !hasDir) inc.Path = FileSearch(inc.Text, includePath);
+        // as the preprocessor finds it: beside the including file, then the first file's
+        // folder, then the include path (a folder part included: "sub/b.idl")
+        inc.Path.clear();
+        if (!inc.Text.empty() && inc.Text[0] == '/') {
+            inc.Path = FileSearch(inc.Text, "");
+        } else {
+            for (const String& dir : {ExtractFilePath(fileName), baseDir})
+                if (inc.Path.empty() && !dir.empty())
+                    inc.Path = FileSearch(IncludeTrailingPathDelimiter(dir) + inc.Text, "");
+            if (inc.Path.empty()) inc.Path = FileSearch(inc.Text, includePath);
+        }
         if (!inc.Path.empty()) Refresh(inc.Path, baseDir, includePath, visited);
     }
 }

@@ -69,5 +69,6 @@ constexpr long MaxIdlFileSize = 16L << 20;
 // (EIdlFileRefused otherwise, EFOpenError when it cannot be opened).
 String ReadIdlFile(const String& fileName);
 
-// `name` as it stands, else in each directory of the ";"-separated path; empty when not found.
+// `name` as it stands when it is a full path, else in each directory of the ";"-separated path;
+// empty when not found.
 String FileSearch(const String& name, const String& dirList);

@@ -19,12 +19,14 @@ protected:
             FreshDir(ScratchDir() + FPrefix + testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     // One idehost session; the commands one a line.
-    int Host(const String& commands)
+    // `hostDir`: the host's folder as given (else the test's folder).
+    int Host(const String& commands, const String& hostDir = "")
     {
         std::istringstream in(commands);
         std::ostringstream o, e;
         const int rc = hostimpl::RunIdeHost(
-            {"--packages", KVTIDL_PACKAGE_DIR, "--dir", dir, "load", "KVTIDL100"}, in, o, e);
+            {"--packages", KVTIDL_PACKAGE_DIR, "--dir", hostDir.empty() ? dir : hostDir, "load", "KVTIDL100"},
+            in, o, e);
         out = o.str();
         err = e.str();
         return rc;

@@ -14,6 +14,17 @@ namespace {
 class KvtidlEdges : public IdlHostTest {
 protected:
     KvtidlEdges() : IdlHostTest("edges_") {}
+    // The file's date, two seconds after the file `than`'s.
+    void Later(const String& file, const String& than)
+    {
+        std::filesystem::last_write_time(dir + file, std::filesystem::last_write_time(dir + than) +
+                                                         std::chrono::seconds(2));
+    }
+    // The test's folder as a relative --dir from the working folder.
+    String RelativeDir() const
+    {
+        return std::filesystem::relative(dir.c_str(), std::filesystem::current_path()).string() + "/";
+    }
     bool Saw(const String& what) const { return out.find(what) != String::npos; }
     int Count(const String& text, const String& what) const
     {
@@ -107,6 +118,22 @@ TEST_F(KvtidlEdges, BrowseReadsTheHeaderTheBuildWrote)
         EXPECT_TRUE(Saw("file " + dir + "hdr/a_c.hh\n")) << project << ": " << out;
         EXPECT_TRUE(Saw("operation void f()")) << out;
     }
+}
+
+// An include with a folder part is found beside the including file, whatever folder the build
+// starts in: touching it recompiles what includes it.
+TEST_F(KvtidlEdges, AnIncludeWithAFolderPartIsFoundFromAnyWorkingFolder)
+{
+    ASSERT_TRUE(ForceDirectories(dir + "sub"));
+    AtomicWriteFile(dir + "sub/b.idl", "module B { interface Bb { void g(); }; };\n");
+    AtomicWriteFile(dir + "a.idl", "#include \"sub/b.idl\"\nmodule M { interface A { B::Bb f(); }; };\n");
+    ASSERT_EQ(Host("project new P.mak\nproject add a.idl\nproject build\n"), 0) << err;
+    ASSERT_NE(RelativeDir()[0], '/');
+    ASSERT_EQ(Host("project open P.mak\nproject build\n", RelativeDir()), 0) << err;
+    EXPECT_EQ(Count(out, "compiled "), 0) << out;
+    Later("sub/b.idl", "a_s.cc");
+    ASSERT_EQ(Host("project open P.mak\nproject build\n", RelativeDir()), 0) << err;
+    EXPECT_EQ(Count(out, "compiled "), 1) << out;
 }
 
 }  // namespace
