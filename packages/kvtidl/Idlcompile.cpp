@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "Idldepends.h"
@@ -23,6 +24,22 @@ String StripTrailingDelim(String d)
 {
     if (d.size() > 1 && IsPathDelim(d.back())) d.pop_back();
     return d;
+}
+
+// Files made from unsaved editor text are dated before what the user saved of those files: a
+// build without those buffers (a new session, the edits thrown away) makes them again.
+void DateBeforeSaved(TIdlCollectedFiles& files, const std::vector<std::pair<String, String>>& copies)
+{
+    std::error_code ec;
+    std::optional<fs::file_time_type> oldest;
+    for (const auto& copy : copies) {
+        const auto t = fs::last_write_time(copy.second.c_str(), ec);
+        if (!ec && (!oldest || t < *oldest)) oldest = t;
+    }
+    if (!oldest) return;
+    for (auto& f : files.Files())
+        if (!SameText(ExtractFileExt(f->Temp), ".idl") && FileExists(f->Dest))
+            fs::last_write_time(f->Dest.c_str(), *oldest - std::chrono::seconds(2), ec);
 }
 
 }  // namespace
@@ -302,6 +319,7 @@ bool TIdlCompilerHelper::IdlCompile(const String& idlFile, const String& switche
         if (!process.Compile(seen, idlFile, opts.SwitchesIn(projectDir))) return false;
         TIdlCollectedFiles files(temp.Path(), root, root);
         IdlRefreshGeneratedFiles(files, idlFile, switches, srcSuffix, projectDir, rootDir);
+        DateBeforeSaved(files, process.Copies);
         return true;
     } catch (const EInterrupted&) {
         // the build is to end: the scratch folder is gone, the caller stops

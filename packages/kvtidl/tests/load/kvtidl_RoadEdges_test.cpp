@@ -136,4 +136,21 @@ TEST_F(KvtidlEdges, AnIncludeWithAFolderPartIsFoundFromAnyWorkingFolder)
     EXPECT_EQ(Count(out, "compiled "), 1) << out;
 }
 
+// What was generated from an unsaved editor buffer is made again once that buffer is gone.
+TEST_F(KvtidlEdges, CodeFromAnUnsavedBufferIsReplacedOnceTheBufferIsGone)
+{
+    AtomicWriteFile(dir + "a.idl", "interface A { void f(); };\n");
+    AtomicWriteFile(dir + "edited.txt", "interface A { void f(); };\ninterface Added { void g(); };\n");
+    ASSERT_EQ(Host("project new P.mak\nproject add a.idl\nproject build\n"), 0) << err;
+    ASSERT_EQ(Host("project open P.mak\nedit a.idl edited.txt\nproject build\n"), 0) << err;
+    EXPECT_EQ(Count(out, "compiled "), 1) << out;
+    EXPECT_NE(ReadFileBytes(dir + "a_c.hh").find("Added"), String::npos);
+    // a new session: the editor's text was never saved
+    ASSERT_EQ(Host("project open P.mak\nproject build\n"), 0) << err;
+    EXPECT_EQ(Count(out, "compiled "), 1) << out;
+    EXPECT_EQ(ReadFileBytes(dir + "a_c.hh").find("Added"), String::npos);
+    ASSERT_EQ(Host("project open P.mak\nproject build\n"), 0) << err;
+    EXPECT_EQ(Count(out, "compiled "), 0) << out;
+}
+
 }  // namespace
