@@ -398,6 +398,12 @@ void TIdlOptionsUpdaterHelper::UpdateIDLRules(const std::vector<String>& entries
         if (!remove) {
             sym->SetOptionsString(m.SwitchesOf ? m.SwitchesOf(name) : flags);
             sym->UpdateGenFiles();
+            // a rule that reads otherwise than the switches make it (a folder switch added in
+            // another session leaves the names alone) is written again
+            for (auto& g : sym->GenFiles())
+                if (g->Position >= 0 && Trim(m.FText.substr(g->Position, g->EndPosition - g->Position)) !=
+                                            Trim(MakeIdlRule(m.FProjectFile, *sym, *g)))
+                    sym->Changed = true;
         }
         if (remove || sym->Changed)
             for (auto& g : sym->GenFiles())

@@ -153,4 +153,20 @@ TEST_F(KvtidlEdges, CodeFromAnUnsavedBufferIsReplacedOnceTheBufferIsGone)
     EXPECT_EQ(Count(out, "compiled "), 0) << out;
 }
 
+// A folder switch added beside another keeps the generated names but rewrites the rules:
+// with both folders named, no rule keeps a -root_dir.
+TEST_F(KvtidlEdges, TheRulesFollowAFolderSwitchThatKeepsTheNames)
+{
+    AtomicWriteFile(dir + "a.idl", "interface A { void f(); };\n");
+    ASSERT_EQ(Host("project new P.mak\nproject add a.idl\nproject switches a.idl \"-src_dir src\"\n"), 0)
+        << err;
+    EXPECT_EQ(Count(ReadFileBytes(dir + "P.mak"), "$(IDLCFLAGS) -root_dir \"src/\" $?"), 2);
+    ASSERT_EQ(Host("project open P.mak\nproject switches a.idl \"-src_dir src -hdr_dir hdr\"\n"), 0) << err;
+    const String both = ReadFileBytes(dir + "P.mak");
+    EXPECT_EQ(Count(both, "-root_dir"), 0) << both;
+    EXPECT_EQ(Count(both, "src/a_s.cc: a.idl\r\n    $(KROTEX) $(IDLCFLAGS) $?\r\n"), 1) << both;
+    ASSERT_EQ(Host("project open P.mak\nproject switches a.idl \"-src_dir src\"\n"), 0) << err;
+    EXPECT_EQ(Count(ReadFileBytes(dir + "P.mak"), "$(IDLCFLAGS) -root_dir \"src/\" $?"), 2);
+}
+
 }  // namespace
