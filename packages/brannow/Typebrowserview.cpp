@@ -9,6 +9,7 @@
 #include "host/IDEControl.h"
 #include "host/ToolsAPI.h"
 #include "rtl/Files.h"
+#include "rtl/ScopeGuard.h"
 
 const char* const sBrowserCaption = "Browser";
 
@@ -262,6 +263,11 @@ TGenericModule::TGenericModule(const String& fileName, const TIntfPtr<IPluggable
     window->SelectView(FView);
     window->SetVisible(true);
     SetModuleFlag(2);
+    // A file the source cannot load leaves no view behind that names this unmade module.
+    TScopeGuard closeView([this, window] {
+        FView->ForgetModule();
+        window->CloseView(std::exchange(FView, nullptr));
+    });
 
     TIntfPtr<IPluggableSource> source;
     if (TPluggableTreeView* tree = FView->GetTreeView()) {
@@ -277,6 +283,7 @@ TGenericModule::TGenericModule(const String& fileName, const TIntfPtr<IPluggable
                                                    : ltNone);
     TIntfPtr<IPluggableSymbolBrowser> browser;
     if (Supports(source, browser)) browser->BrowseToSymbol("System.Reflection.Assembly");
+    closeView.Dismiss();
 }
 
 TGenericModule::~TGenericModule()

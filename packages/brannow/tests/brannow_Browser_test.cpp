@@ -33,7 +33,13 @@ public:
         Browsed.push_back(name);
         return name == "System.Reflection.Assembly" || name == "Ärger";
     }
+    void LoadFromFile(const String& f) override
+    {
+        if (Unreadable) throw EHostError("cannot read " + f);
+        TTestSource::LoadFromFile(f);
+    }
     bool Browses = false;
+    bool Unreadable = false;
     std::vector<String> Browsed;
 };
 
@@ -43,6 +49,7 @@ public:
     {
         Last = TIntfPtr<TBrowsingSource>(new TBrowsingSource);
         Last->Browses = Browses;
+        Last->Unreadable = Unreadable;
         if (Tree.empty()) {
             Last->AddNode("A", 20);
             Last->AddNode("B", 20);
@@ -56,6 +63,7 @@ public:
     bool CanLoad(const String&) override { return Loads; }
     bool Loads = true;
     bool Browses = false;
+    bool Unreadable = false;
     // Nodes of the next source, each with the position of its parent (-1: a root); empty: A, B.
     std::vector<std::pair<String, int>> Tree;
     TIntfPtr<TBrowsingSource> Last;
@@ -207,6 +215,19 @@ TEST_F(brannow_Browser, AViewOfAFileOpenTwiceClosesOnlyItsOwnModule)
         staying->View()->EditWindow()->CloseView(staying->View());
         EXPECT_EQ(DocModuleCount(), 0);
     }
+}
+
+// A file its source cannot read: the error reaches the user and no view is left naming a module
+// that was never made (unloading it then freed that module).
+TEST_F(brannow_Browser, AFileTheSourceCannotReadLeavesNoView)
+{
+    factory->Unreadable = true;
+    const String path = ExistingFile("a.dll");
+    EXPECT_THROW(OpenFileWithHandlers(path), EHostError);
+    EXPECT_EQ(DocModuleCount(), 0);
+    EXPECT_EQ(Typebrowserview::OpenViewCount(), 0);
+    factory->Last.reset();
+    Finalize();
 }
 
 TEST_F(brannow_Browser, LanguageFollowsTheCurrentPersonality)
