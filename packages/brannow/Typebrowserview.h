@@ -93,6 +93,9 @@ public:
     TCustomEditView* CloneEditView() override { return nullptr; }
     void SaveChildIndex(int index) override;
     int GetSavedChildIndex() const { return FSavedChildIndex; }
+    // idehost's `view`: the tree, the pages shown and the buttons; select, rename, back,
+    // forward, the pages' controls and the search dialog open on the tree.
+    void RunCommand(const std::vector<String>& args, std::ostream& out) override;
     TPluggableTreeView* GetTreeView() const { return FFrame ? FFrame->TreeView : nullptr; }
     TTypeBrowserFrame* Frame() const { return FFrame; }
     const String& FileName() const { return FFileName; }

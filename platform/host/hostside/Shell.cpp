@@ -9,10 +9,12 @@
 #include "host/CodeUpdaters.h"
 #include "host/CppClassUpdater.h"
 #include "host/CppPersonality.h"
+#include "host/EditWindows.h"
 #include "host/EnvironmentOptions.h"
 #include "host/FileOpenHandlers.h"
 #include "host/MainMenu.h"
 #include "host/GalleryServices.h"
+#include "host/HistoryServices.h"
 #include "host/MakeFile.h"
 #include "host/Palette.h"
 #include "hostimpl/DesignSession.h"
@@ -118,6 +120,36 @@ public:
         for (const String& f : OpenModuleFiles())
             if (std::find(open.begin(), open.end(), f) == open.end()) FOut << "opened " << f << "\n";
         FOut << "executed " << action->Name() << "\n";
+    }
+
+    // The current view of the editor: what it shows, or a user's step in it.
+    void View(std::vector<String>& a)
+    {
+        TCustomEditView* view = CurrentEditView();
+        if (!view) throw EHostError("No editor window shows a view");
+        view->RunCommand(a, FOut);
+    }
+
+    // The host's back/forward history: its entries with the current one marked, or one step.
+    void History(std::vector<String>& a)
+    {
+        Need(a.size() <= 1);
+        auto hs = RequireService<IQTAHistoryServices>("history");
+        if (a.size() == 1) {
+            const String step = LowerCase(a[0]);
+            Need(step == "back" || step == "forward");
+            if (!(step == "back" ? hs->GoBack() : hs->GoForward()))
+                throw EHostError("The history has no entry " + step);
+        }
+        // back + forward counts every entry but the current one, which an empty history lacks
+        int count = hs->GetBackCount() + hs->GetForwardCount();
+        try {
+            hs->GetItem(count);
+            ++count;
+        } catch (const EHostError&) {
+        }
+        for (int i = 0; i < count; ++i)
+            FOut << (i == hs->GetBackCount() ? "> " : "  ") << hs->GetItem(i)->GetCaption() << "\n";
     }
 
     void Unload(std::vector<String>& a)
@@ -460,6 +492,8 @@ const TCommand kCommands[] = {
     {"menu", &TShell::Menu, "takes no arguments", false},
     {"open", &TShell::Open, "needs a file name", false},
     {"filters", &TShell::Filters, "takes no arguments", false},
+    {"view", &TShell::View, nullptr, false},
+    {"history", &TShell::History, "takes back or forward or nothing", false},
     {"options", &TShell::Options, "takes PAGE.FIELD=VALUE... then ok or cancel", false},
     {"browse", &TShell::Browse, nullptr, false},
     {"component", &TShell::Component, nullptr, false},

@@ -2,6 +2,7 @@
 // The editor windows and the views they show (one view current at a time), the frames views put
 // into a window, and the registry of view kinds.
 #include "host/Export.h"
+#include <iosfwd>
 #include <vector>
 
 #include "rtl/Classes.h"
@@ -26,6 +27,9 @@ public:
     // The host keeps the position of the view's child tab.
     virtual void SaveChildIndex(int index) { FChildIndex = index; }
     int HostChildIndex() const { return FChildIndex; }
+    // idehost's `view` command on the current view: without words it lists what the view shows,
+    // with words it acts as a user would. EHostError for a view without commands or a bad one.
+    virtual void RunCommand(const std::vector<String>& args, std::ostream& out);
 
 private:
     friend class TEditWindow;
@@ -66,6 +70,8 @@ private:
 
 // Every editor window, oldest first.
 HOST_API const std::vector<TEditWindow*>& EditWindowList();
+// The current view of the first visible editor window, nullptr when none shows one.
+HOST_API TCustomEditView* CurrentEditView();
 
 // The kinds of view packages added to the editor.
 class HOST_API TEditViewManager {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/ToolsAPI.h"
+
 namespace {
 std::vector<TEditWindow*>& Windows()
 {
@@ -15,6 +17,18 @@ const std::vector<TEditWindow*>& EditWindowList() { return Windows(); }
 TCustomEditView::TCustomEditView(TEditWindow* window, const String& tabText)
     : FWindow(window), FTabText(tabText)
 {
+}
+
+void TCustomEditView::RunCommand(const std::vector<String>&, std::ostream&)
+{
+    throw EHostError("The view " + GetTabText() + " takes no commands");
+}
+
+TCustomEditView* CurrentEditView()
+{
+    for (TEditWindow* w : Windows())
+        if (w->Visible() && w->CurrentView()) return w->CurrentView();
+    return nullptr;
 }
 
 TCustomEditView::~TCustomEditView()
