@@ -4,6 +4,8 @@
 
 #include "Idlopenfile.h"
 #include "Idlproject.h"
+#include "Idlprojupdater.h"
+#include "host/MessageServices.h"
 #include "host/FileDialogs.h"
 #include "zub/Dialogs.h"
 #include "zub/Forms.h"
@@ -136,14 +138,23 @@ bool AddIdlFilesToProject()
         gIdlOpenDialog->Options = ofAllowMultiSelect | ofFileMustExist;
     }
     if (!gIdlOpenDialog->Execute()) return false;
+    // the chosen files join the active project, which is saved as `project add` saves it; what
+    // they include and the project lacks goes to the message view
+    auto project = ActiveCppProject();
+    std::unique_ptr<TIdlProjectUpdaterBase> updater(project ? NewIdlProjectUpdater(project.get()) : nullptr);
+    auto adding = updater ? updater->PrepareAddIdlFiles() : nullptr;
     TIDLFileHandler opener;
     for (int i = 0; i < gIdlOpenDialog->Files.Count(); ++i) {
         try {
+            if (project) project->AddItem(gIdlOpenDialog->Files[i]);
             opener.FileOpen(gIdlOpenDialog->Files[i]);
         } catch (const std::exception& e) {
             if (Application) Application->ShowException(e);
         }
     }
+    if (adding)
+        for (const String& f : adding->Complete()) BMSG(3, 0, f, 0, 0, 0, "included, not in the project");
+    if (project) project->Save();
     if (Application) Application->ProcessMessages();
     return true;
 }

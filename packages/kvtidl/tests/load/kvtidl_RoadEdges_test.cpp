@@ -169,4 +169,20 @@ TEST_F(KvtidlEdges, TheRulesFollowAFolderSwitchThatKeepsTheNames)
     EXPECT_EQ(Count(ReadFileBytes(dir + "P.mak"), "$(IDLCFLAGS) -root_dir \"src/\" $?"), 2);
 }
 
+// Yes to "add an IDL file to the project" adds the chosen file to the project and opens it,
+// leaving the file as it is on disk.
+TEST_F(KvtidlEdges, YesToTheIdlFileQuestionAddsTheFileAndLeavesItAlone)
+{
+    AtomicWriteFile(dir + "a.idl", "interface A { void f(); };\n");
+    const auto before = std::filesystem::last_write_time(dir + "a.idl") - std::chrono::hours(24);
+    std::filesystem::last_write_time(dir + "a.idl", before);
+    ASSERT_EQ(Host("project new W.mak\nanswer box=yes open.files=a.idl\nrun CORBAUseObject\n"), 0) << err;
+    EXPECT_TRUE(Saw("opened " + dir + "a.idl\n")) << out;
+    EXPECT_FALSE(Saw("wrote ")) << out;
+    EXPECT_EQ(std::filesystem::last_write_time(dir + "a.idl"), before);
+    ASSERT_EQ(Host("project open W.mak\nproject show\n"), 0) << err;
+    EXPECT_TRUE(Saw("\n  a.idl\n")) << out;
+    EXPECT_NE(ReadFileBytes(dir + "W.mak").find("IDLFILES = a.idl\r\n"), String::npos);
+}
+
 }  // namespace

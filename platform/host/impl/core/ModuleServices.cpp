@@ -113,11 +113,12 @@ void EditFile(const String& fileName, const String& text)
 
 namespace {
 
-void Receive(THostModule& m, const TIntfPtr<IQSourceFile>& f)
+// `existing`: the file is on disk as the module holds it; it is opened, never written anew.
+void Receive(THostModule& m, const TIntfPtr<IQSourceFile>& f, bool existing = false)
 {
     if (!f) return;
     m.AddFile(f);
-    State().Received.push_back({f->FileName(), f->Source()});
+    if (!existing) State().Received.push_back({f->FileName(), f->Source()});
 }
 
 class TProjectGroup : public TInterfacedObject, public IQProjectGroup {
@@ -168,7 +169,7 @@ public:
         String ancestor = creator->GetAncestorName();
         String formName = creator->GetFormName();
         bool include = creator->GetIncludeInProject();
-        creator->GetExisting();
+        const bool existing = creator->GetExisting();
         creator->GetShowSource();
         creator->GetShowForm();
         // then the texts; nothing is kept when one of them fails
@@ -197,9 +198,9 @@ public:
         } else if (include && s.ActiveProject) {
             project = s.ActiveProject.get();
         }
-        Receive(*m, source);
-        Receive(*m, header);
-        Receive(*m, form);
+        Receive(*m, source, existing);
+        Receive(*m, header, existing);
+        Receive(*m, form, existing);
         if (project) {
             project->AddModule(m);
             AddFormToProject(*project, *m);
