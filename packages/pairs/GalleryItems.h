@@ -9,8 +9,10 @@ inline const char* const kMultitier = "Quistor.Tolvane.Multitier";
 inline const char* const kNimbrel = "Pelmor.QZApplicationWizard";
 inline const char* const kNimbrelCpp = "Pelmor.QZApplicationWizard_KVT";
 
-// A project (in --dir by default), then a form and a frame in it.
+// A project in --dir/Shop (a relative folder is the host's project folder's), then a form and a
+// frame in it.
 inline const char* const kNimbrelAnswers = "form.formAppWizard=butnOk\n"
+                                           "form.formAppWizard.editDir=Shop\n"
                                            "form.formAppWizard.editProject=Shop\n"
                                            "form.formAppWizard.rgrpProject=StandAlone Application\n"
                                            "form.formFormWizard=Button1\n"

@@ -1,6 +1,11 @@
 #include "QZDsnAppWizForm.h"
 
 #include "QZDsnFormBuild.h"
+
+#include <algorithm>
+
+#include "host/Registry.h"
+#include "host/ModuleServices.h"
 #include "rtl/Files.h"
 #include "rtl/Resources.h"
 #include "zub/Dialogs.h"
@@ -9,6 +14,19 @@ namespace {
 RTL_RESOURCESTRING(sAppWizCaption, "Nimbrel Application Wizard");
 RTL_RESOURCESTRING(sProjectNameRequired, "Error: Project name required!");
 RTL_RESOURCESTRING(sDirectoryExists, "Warning: Directory already exists!");
+
+// The name is a folder and a file name with ".zproj" after it: within one name's 255 bytes.
+constexpr std::size_t kMaxProjectName = 240;
+
+bool IsIdentifier(const String& s)
+{
+    auto letter = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    if (s.empty() || !letter(s[0])) return false;
+    return std::all_of(s.begin(), s.end(),
+                       [&](unsigned char c) { return letter(c) || (c >= '0' && c <= '9'); });
+}
 
 }  // namespace
 
@@ -87,6 +105,7 @@ TformAppWizard::TformAppWizard(TComponent* AOwner, bool isCpp) : TForm(AOwner), 
     editProject->OnChange = [this](TObject* s) { EditProjectChange(s); };
     Make<TLabel>(this, PanelDir, "LabelDir", 10, 40, 0, 0)->SetCaption("Project &Directory");
     editDir = Make<TEdit>(this, PanelDir, "editDir", 100, 35, 280, 21);
+    editDir->OnChange = [this](TObject* s) { EditDirChange(s); };
     LabelWarning = Make<TLabel>(this, PanelDir, "LabelWarning", editDir->Left(),
                                 editDir->Top() + editDir->Height() + 4, 0, 0);
     LabelWarning->Font()->SetColor(clRed);
@@ -113,17 +132,45 @@ void TformAppWizard::EditProjectChange(TObject*)
         ProjectName = editProject->Text();
         SetDefaultEditDir();
     }
+    ShowFieldState();
+}
+
+void TformAppWizard::EditDirChange(TObject*) { ShowFieldState(); }
+
+void TformAppWizard::ShowFieldState()
+{
     butnOk->SetEnabled(true);
+    const String problem = FieldProblem(editProject->Text(), editDir->Text());
     if (Trim(editProject->Text()).empty()) {
         LabelWarning->SetCaption(sProjectNameRequired);
         LabelWarning->Show();
         butnOk->SetEnabled(false);
-    } else if (DirectoryExists(editDir->Text())) {
+    } else if (!problem.empty()) {
+        // OK stays: its click says why in a box.
+        LabelWarning->SetCaption("Error: " + problem + "!");
+        LabelWarning->Show();
+    } else if (DirectoryExists(ProjectsRelativePath(editDir->Text()))) {
         LabelWarning->SetCaption(sDirectoryExists);
         LabelWarning->Show();
     } else {
         LabelWarning->Hide();
     }
+}
+
+String TformAppWizard::FieldProblem(const String& name, const String& dir)
+{
+    if (Trim(name).empty()) return "Project name required";
+    if (!IsIdentifier(name))
+        return "Project name \"" + name + "\" is no identifier (a letter or _, then letters, digits or _)";
+    if (name.size() > kMaxProjectName)
+        return Format("Project name is too long (%d characters, at most %d)",
+                      {static_cast<int>(name.size()), static_cast<int>(kMaxProjectName)});
+    if (Trim(dir).empty()) return "Project directory required";
+    const bool relative = dir[0] != '/' && dir[0] != '\\';
+    const String base = DefaultProjectsFolder();
+    if (relative && ProjectsRelativePath(IncludeTrailingPathDelimiter(dir)).rfind(base, 0) != 0)
+        return "Project directory \"" + dir + "\" leads out of the projects folder " + base;
+    return "";
 }
 
 void TformAppWizard::rgrpProjectOnClick(TObject*)
@@ -133,6 +180,8 @@ void TformAppWizard::rgrpProjectOnClick(TObject*)
 
 void TformAppWizard::actnOkExecute(TObject*)
 {
+    const String problem = FieldProblem(editProject->Text(), editDir->Text());
+    if (!problem.empty()) throw Exception(problem);
     CreateUserSession = chkbSession->Checked();
     UseServerManager = chkbServerManager->Checked();
     MainFormType = cboxFormType->ItemIndex();

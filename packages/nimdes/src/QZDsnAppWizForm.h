@@ -34,8 +34,15 @@ public:
     void Init();
     void SetDefaultEditDir();
     void EditProjectChange(TObject* Sender);
+    // The warning follows the folder too.
+    void EditDirChange(TObject* Sender);
     void rgrpProjectOnClick(TObject* Sender);
+    // Raises the fields' problem, naming the field, instead of taking them.
     void actnOkExecute(TObject* Sender);
+    // What is wrong with the project name or folder, naming the field; "" when nothing. The
+    // name must be an identifier that makes file names; the folder must not be empty, and a
+    // relative one (taken from the host's project folder) must not lead out of it.
+    static String FieldProblem(const String& name, const String& dir);
 
     bool IsCpp;
     TQZAppType AppType = atStandAlone;
@@ -49,4 +56,5 @@ public:
 
 private:
     String DefaultDir() const;
+    void ShowFieldState();
 };

@@ -1,5 +1,7 @@
 #include "QZDsnTestWizard.h"
 
+#include "host/Registry.h"
+
 #include "rtl/Files.h"
 
 namespace QZDsnTestWizard {
@@ -36,11 +38,7 @@ void Initialization() {}
 void Finalization() { gSettings = TQZTestSettings{}; }
 TQZTestSettings& Settings() { return gSettings; }
 
-String GetIDEProjectPath()
-{
-    // The host's folder stands for the user's documents.
-    return IncludeTrailingPathDelimiter(DefaultProjectsFolder() + "Quistor Studio Projects");
-}
+String GetIDEProjectPath() { return ShellFolder("Personal") + "Quistor Studio Projects/"; }
 
 String TestUnitText()
 {

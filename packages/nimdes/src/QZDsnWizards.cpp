@@ -22,14 +22,32 @@ TOwnGalleryCategories gOwnCategories;
 String GetIDEProjectPath()
 {
     const char* env = std::getenv("ZEFPROJECTSDIR");
-    if (env && *env) return IncludeTrailingPathDelimiter(env);
-    return DefaultProjectsFolder();
+    if (env && *env) return IncludeTrailingPathDelimiter(ProjectsRelativePath(env));
+    const String globals =
+        TRegistry().ReadString("Software\\Quistor\\ZEF\\5.0\\Globals", "DefaultProjectsDirectory", "");
+    if (!globals.empty()) return IncludeTrailingPathDelimiter(ProjectsRelativePath(globals));
+    return ShellFolder("Personal") + "Ostrel Studio/";
+}
+
+TIntfPtr<IQProjectGroup> GetProjectGroup()
+{
+    // The host's module list begins with its one project group.
+    TIntfPtr<IQModuleServices> ms;
+    if (!Supports(QuistorIDEServices(), ms)) return nullptr;
+    return ms->MainProjectGroup();
+}
+
+TIntfPtr<IQProject> GetCurrentProject()
+{
+    auto group = GetProjectGroup();
+    return group ? group->ActiveProject() : nullptr;
 }
 
 std::vector<String> GroupProjectFiles()
 {
     std::vector<String> files;
-    auto group = MainProjectGroup();
+    auto group = GetProjectGroup();
+    if (!group) return files;
     for (int i = 0; i < group->OpenModuleCount(); ++i) {
         TIntfPtr<IQProject> p;
         if (Supports(group->OpenModule(i), p)) files.push_back(p->FileName());
@@ -102,10 +120,17 @@ void TQZApplicationWizard::Execute()
     dlg->ProjectName = GetDefaultProjectName(&group, dlg->ProjectDir);
     dlg->Init();
     if (dlg->ShowModal() != mrOk) return;
+    // The dialog refuses these already; the settings never take a name or folder it would not.
+    const String problem = TformAppWizard::FieldProblem(dlg->ProjectName, dlg->ProjectDir);
+    if (!problem.empty()) throw Exception(problem + ": the project is not created");
     const TQZWizardSettings old = Settings();
     auto& s = Settings();
+    auto refuse = [&](const String& why) {
+        Settings() = old;
+        throw EInOutError(why + ": the project is not created");
+    };
     // The folder may hold files of the user's own: the new unit takes a name free there.
-    s.ProjectDir = IncludeTrailingPathDelimiter(dlg->ProjectDir);
+    s.ProjectDir = IncludeTrailingPathDelimiter(ProjectsRelativePath(dlg->ProjectDir));
     TakeNewNames("QZForm", s.ProjectDir);
     s.AppType = dlg->AppType;
     s.UseISAPIThreadPool = dlg->UseISAPIThreadPool;
@@ -115,12 +140,15 @@ void TQZApplicationWizard::Execute()
     s.PoolDataConnections = dlg->PoolDataConnections;
     s.ProjectName = dlg->ProjectName;
     TIntfPtr<TQZProjectCreator> creator(new TQZProjectCreator(IsCpp));
+    const std::vector<String> files = creator->FileNames();
+    // A project named like one of its units would write that unit's source twice (C++) or
+    // declare the name twice (Pascal).
+    for (std::size_t i = 1; i < files.size(); ++i)
+        if (SameText(ChangeFileExt(ExtractFileName(files[i]), ""), s.ProjectName))
+            refuse("Project name \"" + s.ProjectName + "\" is the name of one of the project's units");
     // The other names are fixed: a file of one of them is the user's, and nothing is made.
-    for (const String& f : creator->FileNames())
-        if (FileExists(f)) {
-            Settings() = old;
-            throw EInOutError("The file " + f + " already exists: the project is not created");
-        }
+    for (const String& f : files)
+        if (FileExists(f)) refuse("The file " + f + " already exists");
     if (!ForceDirectories(s.ProjectDir)) throw EInOutError("Cannot create the folder " + s.ProjectDir);
     auto project = ms->CreateProject(creator.get());
     if (IsCpp) SetupProject(project.get());
@@ -231,7 +259,7 @@ void TQZUnitWizard::Run(bool frame)
     auto ms = ModuleServices();
     Settings().ProjectDir = GetIDEProjectPath();
     TakeNewNames(frame ? "QZFrame" : "QZForm", "");
-    auto project = ActiveProject();
+    auto project = GetCurrentProject();
     if (!project) return;
     TIntfPtr<IQModuleCreator> c(
         frame ? static_cast<IQModuleCreator*>(new TQZFrameCreator(IsCpp, project.get(), dlg->FormType()))

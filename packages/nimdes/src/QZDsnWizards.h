@@ -7,8 +7,14 @@
 #include "zub/StdCtrls.h"
 
 namespace QZDsnWizard {
-// The default projects folder, with a trailing path delimiter: $ZEFPROJECTSDIR, else the host's.
+// The default projects folder, with a trailing path delimiter: $ZEFPROJECTSDIR, else the host's
+// registry value "DefaultProjectsDirectory" of its Globals key, else the user's documents +
+// "Ostrel Studio". A relative one is taken from the host's project folder.
 String GetIDEProjectPath();
+// The host's project group; nullptr without one.
+TIntfPtr<IQProjectGroup> GetProjectGroup();
+// The group's active project; nullptr when none is open.
+TIntfPtr<IQProject> GetCurrentProject();
 // The framework's install folder as the registry names it; empty when it names none.
 String InstallPath();
 // The file names of every project open in the host's project group.

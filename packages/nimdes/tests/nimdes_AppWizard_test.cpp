@@ -61,6 +61,7 @@ TEST(nimdes_AppWizard, DialogShowsTheLogoAndTheWholeVersion)
 TEST(nimdes_AppWizard, FolderFollowsTheNameUntilEdited)
 {
     String dir = Dir("wiz");
+    hostimpl::THostSession host(dir);
     TformAppWizard f(nullptr, false);
     f.ProjectDir = dir;
     f.ProjectName = "Project1";
@@ -77,6 +78,7 @@ TEST(nimdes_AppWizard, EmptyNameBlocksOkAndAnExistingFolderWarns)
 {
     String dir = Dir("wiz2");
     ASSERT_TRUE(ForceDirectories(dir + "Old"));
+    hostimpl::THostSession host(dir);
     TformAppWizard f(nullptr, false);
     f.ProjectDir = dir;
     f.ProjectName = "New";
@@ -94,8 +96,72 @@ TEST(nimdes_AppWizard, EmptyNameBlocksOkAndAnExistingFolderWarns)
     EXPECT_TRUE(f.LabelWarning->Visible());
 }
 
+// A name that makes no identifier or no file, an empty folder or a relative one that leads out of
+// the host's project folder is refused, naming the field.
+TEST(nimdes_AppWizard, FieldProblemsNameTheField)
+{
+    const String dir = Dir("fields");
+    hostimpl::THostSession host(dir);
+    const struct {
+        String Name, Dir, Problem;
+    } cases[] = {
+        {"Shop", "Shop", ""},
+        {"_a1", "x/y/", ""},
+        {"Shop", "a/../b", ""},
+        {"Shop", "/elsewhere/Shop/", ""},
+        {"", "Shop", "Project name required"},
+        {"  ", "Shop", "Project name required"},
+        {"../escape", "Shop",
+         "Project name \"../escape\" is no identifier (a letter or _, then letters, digits or _)"},
+        {"My Shop", "Shop",
+         "Project name \"My Shop\" is no identifier (a letter or _, then letters, digits or _)"},
+        {"1st", "Shop", "Project name \"1st\" is no identifier (a letter or _, then letters, digits or _)"},
+        {"Grüße", "Shop",
+         "Project name \"Grüße\" is no identifier (a letter or _, then letters, digits or _)"},
+        {String(241, 'a'), "Shop", "Project name is too long (241 characters, at most 240)"},
+        {"Shop", "", "Project directory required"},
+        {"Shop", " ", "Project directory required"},
+        {"Shop", "..", "Project directory \"..\" leads out of the projects folder " + dir},
+        {"Shop", "a/../../x", "Project directory \"a/../../x\" leads out of the projects folder " + dir},
+        {"Shop", "..\\x", "Project directory \"..\\x\" leads out of the projects folder " + dir},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TformAppWizard::FieldProblem(c.Name, c.Dir), c.Problem) << c.Name << " in " << c.Dir;
+    EXPECT_EQ(TformAppWizard::FieldProblem(String(240, 'a'), "Shop"), "");
+}
+
+// The dialog shows the problem as the user types; OK then says it instead of closing.
+TEST(nimdes_AppWizard, OkRefusesANameOrFolderItWouldNotTake)
+{
+    const String dir = Dir("wiz4");
+    hostimpl::THostSession host(dir);
+    TformAppWizard f(nullptr, true);
+    f.ProjectDir = dir;
+    f.ProjectName = "Project1";
+    f.Init();
+    f.editProject->UserSetText("My Shop");
+    EXPECT_TRUE(f.butnOk->Enabled());
+    EXPECT_TRUE(f.LabelWarning->Visible());
+    EXPECT_EQ(f.LabelWarning->Caption(),
+              "Error: Project name \"My Shop\" is no identifier (a letter or _, then letters, digits or _)!");
+    EXPECT_THROW(f.actnOkExecute(nullptr), Exception);
+    EXPECT_EQ(f.ProjectDir, dir);
+    f.editProject->UserSetText("Shop");
+    f.editDir->UserSetText("");
+    EXPECT_EQ(f.LabelWarning->Caption(), "Error: Project directory required!");
+    f.editDir->UserSetText("Shop");
+    EXPECT_FALSE(f.LabelWarning->Visible());
+    ASSERT_TRUE(ForceDirectories(dir + "Shop"));
+    // a relative folder is the host's project folder's, not the working folder's
+    f.editDir->UserSetText("Shop/");
+    EXPECT_EQ(f.LabelWarning->Caption(), "Warning: Directory already exists!");
+    f.actnOkExecute(nullptr);
+    EXPECT_EQ(f.ProjectDir, "Shop/");
+}
+
 TEST(nimdes_AppWizard, ThreadPoolOnlyForIsapiAndOkCopiesTheChoices)
 {
+    hostimpl::THostSession host(Dir("wiz3"));
     TformAppWizard f(nullptr, false);
     f.ProjectDir = Dir("wiz3");
     f.ProjectName = "P";
@@ -166,6 +232,59 @@ TEST(nimdes_AppWizard, FormWizardsNeedAServerControllerModule)
     };
     auto other = ModuleServices()->CreateProject(new TBareProject(true));
     EXPECT_FALSE(wizard->IsVisible(other.get()));
+    Settings() = TQZWizardSettings{};
+}
+
+}  // namespace
+
+#include "host/Registry.h"
+
+namespace {
+
+// $ZEFPROJECTSDIR, else the host's registry value, else the user's documents + "Ostrel Studio";
+// relative ones are the host's project folder's.
+TEST(nimdes_AppWizard, ProjectsFolderFromEnvironmentRegistryOrDocuments)
+{
+    const String dir = Dir("steps");
+    hostimpl::THostSession host(dir);
+    const String globals = "Software\\Quistor\\ZEF\\5.0\\Globals",
+                 shell = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    unsetenv("ZEFPROJECTSDIR");
+    EXPECT_EQ(GetIDEProjectPath(), dir + "Ostrel Studio/");
+    TRegistry().WriteString(shell, "Personal", "/home/user/Documents");
+    EXPECT_EQ(GetIDEProjectPath(), "/home/user/Documents/Ostrel Studio/");
+    TRegistry().WriteString(shell, "Personal", "docs");
+    EXPECT_EQ(GetIDEProjectPath(), dir + "docs/Ostrel Studio/");
+    TRegistry().WriteString(globals, "DefaultProjectsDirectory", "");
+    EXPECT_EQ(GetIDEProjectPath(), dir + "docs/Ostrel Studio/");
+    TRegistry().WriteString(globals, "DefaultProjectsDirectory", "/srv/projects");
+    EXPECT_EQ(GetIDEProjectPath(), "/srv/projects/");
+    TRegistry().WriteString(globals, "DefaultProjectsDirectory", "mine");
+    EXPECT_EQ(GetIDEProjectPath(), dir + "mine/");
+    setenv("ZEFPROJECTSDIR", "/env/projects", 1);
+    EXPECT_EQ(GetIDEProjectPath(), "/env/projects/");
+    unsetenv("ZEFPROJECTSDIR");
+    TRegistry().DeleteKey(globals);
+    TRegistry().DeleteKey(shell);
+}
+
+TEST(nimdes_AppWizard, CurrentProjectIsTheGroupsActiveOne)
+{
+    const String dir = Dir("current");
+    hostimpl::THostSession host(dir);
+    ASSERT_NE(GetProjectGroup(), nullptr);
+    EXPECT_EQ(GetCurrentProject(), nullptr);
+    Settings() = TQZWizardSettings{};
+    Settings().ProjectDir = dir;
+    Settings().UnitIdent = "Unit1";
+    Settings().ProjectName = "First";
+    auto first = ModuleServices()->CreateProject(new TQZProjectCreator(true));
+    EXPECT_EQ(GetCurrentProject().get(), first.get());
+    Settings().ProjectName = "Second";
+    Settings().UnitIdent = "Unit2";
+    auto second = ModuleServices()->CreateProject(new TQZProjectCreator(false));
+    EXPECT_EQ(GetCurrentProject().get(), second.get());
+    EXPECT_EQ(GetProjectGroup()->ProjectCount(), 2);
     Settings() = TQZWizardSettings{};
 }
 

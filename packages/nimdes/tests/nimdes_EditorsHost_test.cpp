@@ -19,10 +19,11 @@ struct Result {
     String Out, Err;
 };
 
-// idehost with the package folder and an answers file holding the dialog answers.
-Result Idehost(const String& answers, std::vector<String> args)
+// idehost with the package folder and an answers file holding the dialog answers, in folder dir
+// (default: the scratch folder's editors_host).
+Result Idehost(const String& answers, std::vector<String> args, String dir = "")
 {
-    const String dir = IncludeTrailingPathDelimiter(ScratchDir() + "editors_host");
+    if (dir.empty()) dir = IncludeTrailingPathDelimiter(ScratchDir() + "editors_host");
     EXPECT_TRUE(ForceDirectories(dir));
     const String file = dir + "answers.txt";
     AtomicWriteFile(file, answers);
@@ -251,7 +252,9 @@ TEST(nimdes_EditorsHost, ApplicationWizardNeverWritesOverTheUsersFiles)
                  controller = "// the user's controller\n";
     auto wizard = [&](const char* project) {
         return Idehost(
-            String("form.formAppWizard=butnOk\nform.formAppWizard.editProject=") + project + "\n",
+            // the folder relative, so from the host's project folder
+            String("form.formAppWizard=butnOk\nform.formAppWizard.editProject=") + project +
+                "\nform.formAppWizard.editDir=" + project + "\n",
             {"load", "nimdes", "new", "Pelmor.QZApplicationWizard_KVT", "Nimbrel Application Wizard"});
     };
     // A unit of the user's: the main form takes the next free name beside it.
@@ -280,6 +283,71 @@ TEST(nimdes_EditorsHost, ApplicationWizardNeverWritesOverTheUsersFiles)
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<String>{"ServerController.cpp", "Unit1.cpp"}));
+}
+
+// Every file below a folder, relative to it.
+std::set<String> FilesBelow(const String& dir)
+{
+    std::set<String> r;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        r.insert(std::filesystem::relative(e.path(), dir.c_str()).string());
+    return r;
+}
+
+// A name that is no identifier or a unit's, an empty folder or one leading out of the host's
+// project folder: the wizard says which field is wrong and writes nothing, in either language.
+TEST(nimdes_EditorsHost, ApplicationWizardRefusesBadNamesAndFoldersBeforeWritingAnything)
+{
+    // the test's folder holds the project folder: nothing above that is written either
+    const String base = FreshTestDir(), dir = base + "projects/";
+    ASSERT_TRUE(ForceDirectories(dir));
+    const struct {
+        const char *Name, *Dir, *Error;
+    } cases[] = {
+        {"../escape", "Shop", "Project name \"../escape\" is no identifier"},
+        {"My Shop", "Shop", "Project name \"My Shop\" is no identifier"},
+        {"Shop", "", "Project directory required"},
+        {"Shop", "../Shop", "Project directory \"../Shop\" leads out of the projects folder"},
+        {"ServerController", "Shop",
+         "Project name \"ServerController\" is the name of one of the project's units"},
+        {"Unit1", "Shop", "Project name \"Unit1\" is the name of one of the project's units"},
+        {"UserSessionUnit", "Shop",
+         "Project name \"UserSessionUnit\" is the name of one of the project's units"},
+        {"datamoduleunit", "Shop",
+         "Project name \"datamoduleunit\" is the name of one of the project's units"},
+    };
+    for (const char* id : {"Pelmor.QZApplicationWizard_KVT", "Pelmor.QZApplicationWizard"})
+        for (const auto& c : cases) {
+            auto before = FilesBelow(base);
+            before.erase("projects/answers.txt");
+            auto r = Idehost(String("form.formAppWizard=butnOk\nform.formAppWizard.chkbPool=true\n") +
+                                 "form.formAppWizard.editProject=" + c.Name +
+                                 "\nform.formAppWizard.editDir=" + c.Dir + "\n",
+                             {"load", "nimdes", "new", id, "Nimbrel Application Wizard"}, dir);
+            EXPECT_EQ(r.Status, 1) << id << " " << c.Name;
+            EXPECT_NE(r.Err.find(c.Error), String::npos) << r.Err;
+            EXPECT_EQ(r.Out.find("wrote "), String::npos) << r.Out;
+            auto after = FilesBelow(base);
+            after.erase("projects/answers.txt");
+            EXPECT_EQ(after, before) << id << " " << c.Name;
+        }
+}
+
+// A relative folder is taken from the host's project folder, whatever the working folder is.
+TEST(nimdes_EditorsHost, ApplicationWizardTakesARelativeFolderFromTheProjectFolder)
+{
+    const String base = FreshTestDir(), dir = base + "projects/", elsewhere = base + "cwd/";
+    ASSERT_TRUE(ForceDirectories(elsewhere));
+    const String cwd = GetCurrentDir();
+    ASSERT_TRUE(SetCurrentDir(elsewhere));
+    auto r =
+        Idehost("form.formAppWizard=butnOk\nform.formAppWizard.editProject=Relative\n"
+                "form.formAppWizard.editDir=sub/Relative\n",
+                {"load", "nimdes", "new", "Pelmor.QZApplicationWizard", "Nimbrel Application Wizard"}, dir);
+    ASSERT_TRUE(SetCurrentDir(cwd));
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("wrote " + dir + "sub/Relative/Relative.pdr\n"), String::npos) << r.Out;
+    EXPECT_TRUE(FilesBelow(elsewhere).empty());
 }
 
 // The C++ wizards' category stands under the C++ new-items category whichever package comes

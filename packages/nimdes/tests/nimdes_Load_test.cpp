@@ -481,7 +481,7 @@ TEST_F(nimdes_Load, NewTestWithoutATestApplicationRunGoesToTheProjectFolder)
     EXPECT_EQ(ReceivedFiles()[0].FileName, dir + "desk/Unit1.pas");
 }
 
-TEST_F(nimdes_Load, ApplicationWizardProposesAFolderInTheHostsProjectsFolder)
+TEST_F(nimdes_Load, ApplicationWizardProposesAFolderInTheUsersDocuments)
 {
     unsetenv("ZEFPROJECTSDIR");
     String proposed;
@@ -490,15 +490,17 @@ TEST_F(nimdes_Load, ApplicationWizardProposesAFolderInTheHostsProjectsFolder)
         Find<TButton>(f, "butnCancel")->Click();
     });
     ASSERT_TRUE(RunGalleryItem("Pelmor.QZApplicationWizard", "Nimbrel Application Wizard"));
-    EXPECT_EQ(proposed, dir + "Project1/");
+    // the host's project folder stands for the user's documents
+    const String projects = dir + "Ostrel Studio/";
+    EXPECT_EQ(proposed, projects + "Project1/");
     // a folder of an earlier session and every project of the group are skipped, not only the
     // active one
-    ASSERT_TRUE(ForceDirectories(dir + "Project1"));
+    ASSERT_TRUE(ForceDirectories(projects + "Project1"));
     OpenProject("Project2.zproj");
     ASSERT_TRUE(ForceDirectories(dir + "p"));
     OpenProject("p/PROJECT3.zproj");
     ASSERT_TRUE(RunGalleryItem("Pelmor.QZApplicationWizard", "Nimbrel Application Wizard"));
-    EXPECT_EQ(proposed, dir + "Project4/");
+    EXPECT_EQ(proposed, projects + "Project4/");
 }
 
 // The C++ wizards put the framework's library and header folders on the project's paths, once.

@@ -7,6 +7,15 @@
 // The host's own key; packages keep their keys below it.
 extern HOST_API const char* const rkBaseRegKey;
 
+// The shell's folders as the registry key "Software\Microsoft\Windows\CurrentVersion\Explorer\Shell
+// Folders" names them, with a trailing delimiter. Without a value there, "Personal" (the user's
+// documents) is the host's project folder; other names give "". A relative value is taken from
+// the host's project folder.
+HOST_API String ShellFolder(const String& name);
+// A folder the user typed or a setting gave: a relative one is taken from the host's project
+// folder (idehost: its --dir), never from the working folder; "." and ".." are folded.
+HOST_API String ProjectsRelativePath(const String& path);
+
 class HOST_API TRegistry : public TObject {
 public:
     TRegistry();

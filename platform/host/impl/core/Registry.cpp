@@ -1,5 +1,10 @@
 #include "host/Registry.h"
 
+#include <algorithm>
+
+#include "host/ModuleServices.h"
+#include "rtl/Files.h"
+
 const char* const rkBaseRegKey = "Software\\Quistor\\IDE\\1.0";
 
 TRegistry::TRegistry() : FIni("registry.ini") {}
@@ -34,3 +39,19 @@ void TRegistry::WriteBool(const String& key, const String& name, bool value)
     FIni.WriteBool(key, name, value);
 }
 void TRegistry::DeleteKey(const String& key) { FIni.EraseSection(key); }
+
+String ProjectsRelativePath(const String& path)
+{
+    if (path.empty()) return path;
+    String p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return ExpandFileName(p[0] == '/' ? p : DefaultProjectsFolder() + p);
+}
+
+String ShellFolder(const String& name)
+{
+    const String value = TRegistry().ReadString(
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", name, "");
+    if (!value.empty()) return IncludeTrailingPathDelimiter(ProjectsRelativePath(value));
+    return SameText(name, "Personal") ? DefaultProjectsFolder() : String();
+}
