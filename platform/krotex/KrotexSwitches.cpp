@@ -1,5 +1,8 @@
 #include "KrotexSwitches.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "rtl/Files.h"
 
 namespace {
@@ -163,4 +166,71 @@ String KrotexDiagnostic(const String& line)
     }
     if (StartsWith(t, "omniidl: ")) return "krotex: " + t.substr(9);
     return t;
+}
+
+namespace {
+
+// "sub/../sub/b.idl" is "sub/b.idl": the preprocessor spells a file by the way it reached it.
+String Normal(const String& file) { return std::filesystem::path(file).lexically_normal().string(); }
+
+}  // namespace
+
+std::vector<String> TKrotexDiagnostics::Take(const String& line)
+{
+    if (FCycle) return {};
+    const String t = Trim(line);
+    String place;
+    if (StartsWith(t, "In file included from ")) {
+        FChain.clear();
+        place = t.substr(22);
+    } else if (StartsWith(t, "from ") && !FChain.empty()) {
+        place = t.substr(5);
+    }
+    if (!place.empty()) {
+        place.pop_back();  // the "," or ":" after the place
+        const auto colon = place.rfind(':');
+        FChain.push_back(Normal(colon == String::npos ? place : place.substr(0, colon)));
+        FHeld.push_back(line);
+        return {};
+    }
+    TKrotexPlace p;
+    if (t.find("#include' recursion too deep") != String::npos && KrotexPlace(t, p)) {
+        // outermost first, up to the first file met again
+        std::vector<String> order(FChain.rbegin(), FChain.rend()), cycle;
+        order.push_back(Normal(p.File));
+        for (const String& f : order) {
+            const bool again = std::find(cycle.begin(), cycle.end(), f) != cycle.end();
+            cycle.push_back(f);
+            if (again) break;
+        }
+        String names;
+        for (const String& f : cycle) names += (names.empty() ? "" : " -> ") + f;
+        FCycle = true;
+        FHeld.clear();
+        return {Normal(p.File) + ":" + IntToStr(p.Line) + ": #include cycle " + names +
+                ": the files include each other without an include guard"};
+    }
+    std::vector<String> out = Finish();
+    if (const String d = KrotexDiagnostic(line); !d.empty()) out.push_back(d);
+    return out;
+}
+
+std::vector<String> TKrotexDiagnostics::Finish()
+{
+    std::vector<String> out;
+    for (const String& l : FHeld)
+        if (const String d = KrotexDiagnostic(l); !d.empty()) out.push_back(d);
+    FHeld.clear();
+    FChain.clear();
+    return out;
+}
+
+std::vector<String> KrotexDiagnostics(const std::vector<String>& lines)
+{
+    TKrotexDiagnostics d;
+    std::vector<String> out;
+    for (const String& line : lines)
+        for (String& l : d.Take(line)) out.push_back(std::move(l));
+    for (String& l : d.Finish()) out.push_back(std::move(l));
+    return out;
 }

@@ -55,3 +55,21 @@ bool KrotexPlace(const String& line, TKrotexPlace& place);
 // error, "file:line: (warning) text" for a warning; its closing count ("omniidl: 1 error.")
 // gives an empty text, which is not reported.
 String KrotexDiagnostic(const String& line);
+
+// omniidl's error output as krotex reports it, line by line as it comes: each line by
+// KrotexDiagnostic, but an include cycle that the preprocessor followed until it gave up
+// ("#include' recursion too deep") is one line naming the files of the cycle, and what follows
+// from it is not told.
+class TKrotexDiagnostics {
+public:
+    // The lines to tell now for one line of output.
+    std::vector<String> Take(const String& line);
+    // The lines still held at the end of the output.
+    std::vector<String> Finish();
+
+private:
+    std::vector<String> FChain;  // a held "In file included from" chain: innermost first
+    std::vector<String> FHeld;  // its lines as they came
+    bool FCycle = false;
+};
+std::vector<String> KrotexDiagnostics(const std::vector<String>& lines);

@@ -73,12 +73,13 @@ bool CompileOne(const TKrotexArgs& a, const String& idlFile)
     TConsoleProcess omniidl;
     omniidl.ApplicationName = "omniidl";
     omniidl.CommandLine = OmniidlCommandLine(a, idlFile, scratch.Path, hs, ss);
-    // each diagnostic as omniidl gives it
-    omniidl.OnLine = [](int, const String& line) {
-        const String d = KrotexDiagnostic(line);
-        if (!d.empty()) std::cerr << d << std::endl;
+    // each diagnostic as omniidl gives it; an include cycle is one line
+    TKrotexDiagnostics diagnostics;
+    omniidl.OnLine = [&diagnostics](int, const String& line) {
+        for (const String& d : diagnostics.Take(line)) std::cerr << d << std::endl;
     };
     omniidl.Execute();
+    for (const String& d : diagnostics.Finish()) std::cerr << d << std::endl;
     if (omniidl.ExitCode() != 0) return false;
 
     const TKrotexOutputs out = KrotexOutputs(a, idlFile);

@@ -64,3 +64,30 @@ TEST(KrotexSwitches, DiagnosticsKeepFileAndLine)
 }
 
 }  // namespace
+
+namespace {
+
+// An include cycle the preprocessor followed until it gave up is told once, naming its files;
+// other output is told line by line.
+TEST(KrotexSwitches, AnIncludeCycleIsOneLine)
+{
+    std::vector<String> cycle = {"In file included from /p/a.idl:1,"};
+    String up;
+    for (int i = 0; i < 100; ++i) {
+        cycle.push_back("                 from /p/sub/" + up + "b.idl:3,");
+        cycle.push_back("                 from /p/sub/" + up + "../a.idl:1,");
+        up += "../sub/";
+    }
+    cycle.back().back() = ':';
+    cycle.push_back("/p/sub/b.idl:3: macro or `#include' recursion too deep");
+    for (int i = 0; i < 199; ++i) cycle.push_back("/p/a.idl:2: Declaration of interface 'A' clashes");
+    cycle.push_back("omniidl: Error running preprocessor");
+    EXPECT_EQ(
+        KrotexDiagnostics(cycle),
+        (std::vector<String>{"/p/sub/b.idl:3: #include cycle /p/a.idl -> /p/sub/b.idl -> /p/a.idl: the files "
+                             "include each other without an include guard"}));
+    EXPECT_EQ(KrotexDiagnostics({"bad.idl:4: Syntax error", "omniidl: 1 error."}),
+              (std::vector<String>{"bad.idl:4: Syntax error"}));
+}
+
+}  // namespace

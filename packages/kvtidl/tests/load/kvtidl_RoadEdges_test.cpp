@@ -185,4 +185,17 @@ TEST_F(KvtidlEdges, YesToTheIdlFileQuestionAddsTheFileAndLeavesItAlone)
     EXPECT_NE(ReadFileBytes(dir + "W.mak").find("IDLFILES = a.idl\r\n"), String::npos);
 }
 
+// Two IDL files that include each other without guards: one error naming both.
+TEST_F(KvtidlEdges, AnIncludeCycleIsReportedOnce)
+{
+    ASSERT_TRUE(ForceDirectories(dir + "sub"));
+    AtomicWriteFile(dir + "a.idl", "#include \"sub/b.idl\"\ninterface A { void f(); };\n");
+    AtomicWriteFile(dir + "sub/b.idl", "#include \"../a.idl\"\ninterface B { void f(); };\n");
+    EXPECT_EQ(Host("project new P.mak\nproject add a.idl\nproject build\n"), 1);
+    EXPECT_EQ(Count(out, "error: "), 1) << out.substr(0, 2000);
+    EXPECT_TRUE(Saw("error: " + dir + "sub/b.idl:1:1: #include cycle " + dir + "a.idl -> " + dir +
+                    "sub/b.idl -> " + dir + "a.idl: the files include each other without an include guard\n"))
+        << out.substr(0, 2000);
+}
+
 }  // namespace
