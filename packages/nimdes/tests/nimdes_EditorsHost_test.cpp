@@ -350,6 +350,38 @@ TEST(nimdes_EditorsHost, ApplicationWizardTakesARelativeFolderFromTheProjectFold
     EXPECT_TRUE(FilesBelow(elsewhere).empty());
 }
 
+// A component is placed only where the form's designer kind takes it: HTML 4.0 controls on 4.0
+// forms, 3.2 controls on 3.2 forms, WAP controls on WAP forms, no control on a server controller.
+TEST(nimdes_EditorsHost, PlacingFollowsTheDesignerKindOfTheForm)
+{
+    const String dir = FreshTestDir();
+    const struct {
+        const char *FormClass, *Class;
+        bool Placed;
+    } cases[] = {
+        {"TQZAppForm", "TQZButton", true},
+        {"TQZAppForm", "TQZButton32", false},
+        {"TQZPageForm", "TQZEdit", true},
+        {"TQZAppForm32", "TQZButton32", true},
+        {"TQZAppForm32", "TQZButton", false},
+        {"TQZPageForm32", "TQZButton", false},
+        {"TQZAppFormWAP", "TQZButton", false},
+        {"TQZServerControllerBase", "TQZButton", false},
+        {"TQZUserSessionBase", "TQZButton32", false},
+    };
+    for (const auto& c : cases) {
+        AtomicWriteFile(dir + "form.txt", String("object F1: ") + c.FormClass + "\nend\n");
+        auto r = Idehost("", {"load", "nimdes", "design", dir + "form.txt", "place", c.Class, "X1"}, dir);
+        EXPECT_EQ(r.Status, c.Placed ? 0 : 1) << c.FormClass << " " << c.Class << r.Err;
+        EXPECT_EQ(r.Out.find(String("placed X1: ") + c.Class + "\n") != String::npos, c.Placed) << r.Out;
+        if (!c.Placed) {
+            EXPECT_NE(r.Err.find(String(c.Class) + " cannot be placed on F1 (" + c.FormClass + ")"),
+                      String::npos)
+                << r.Err;
+        }
+    }
+}
+
 // The C++ wizards' category stands under the C++ new-items category whichever package comes
 // first, and each unload leaves the other's categories in place.
 TEST(nimdes_EditorsHost, CppCategoryStandsUnderTheNewItemsCategoryInEitherLoadOrder)

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "host/ComponentEditors.h"
+#include "host/CustomModules.h"
 #include "host/FormDesigner.h"
 #include "host/Palette.h"
 #include "host/ToolsAPI.h"
@@ -22,6 +23,7 @@ struct TDesignSession::TImpl {
     std::map<std::pair<TComponent*, String>, String> Values;  // what the inspector holds
     std::map<std::pair<TComponent*, String>, String> LayoutTexts;  // one-line values of the layout
     std::map<std::pair<TComponent*, String>, String> Names;  // the properties' names as written
+    TComponentClass RootClass = nullptr;  // the class the layout gave the form; nullptr: TForm
 
     ~TImpl()
     {
@@ -63,6 +65,14 @@ struct TDesignSession::TImpl {
                 if (SameText(c->ClassName, name)) return c;
         return nullptr;
     }
+    // A form's class: a registered one, or the base class of a designer kind.
+    static TComponentClass FormClass(const String& name)
+    {
+        if (TComponentClass c = FindClass(name)) return c;
+        for (const TCustomModuleEntry& e : CustomModuleEntries())
+            if (SameText(e.BaseClass->ClassName, name)) return e.BaseClass;
+        return nullptr;
+    }
     static TComponentClass PaletteClass(const String& name)
     {
         if (TComponentClass c = FindClass(name)) return c;
@@ -76,6 +86,7 @@ struct TDesignSession::TImpl {
         const String text = ReadFileBytes(a[0]);
         Classes.clear();
         ClassNames.clear();
+        RootClass = nullptr;
         if (ActiveDesigner() == Designer.get()) SetActiveDesigner(nullptr);
         Designer.reset();
         Form.reset();
@@ -102,6 +113,7 @@ struct TDesignSession::TImpl {
             if (l.rfind("object ", 0) == 0 && colon != String::npos) {
                 TComponent* c = Form->FindComponent(Trim(l.substr(7, colon - 7)));
                 TComponentClass cls = FindClass(Trim(l.substr(colon + 1)));
+                if (objects.empty() && !c) RootClass = FormClass(Trim(l.substr(colon + 1)));
                 if (c && cls) Classes[c] = cls;
                 if (c) ClassNames[c] = Trim(l.substr(colon + 1));
                 objects.push_back(c);
@@ -124,6 +136,14 @@ struct TDesignSession::TImpl {
         TComponentClass cls = PaletteClass(a[0]);
         if (!cls->Create) throw Exception(String(cls->ClassName) + " makes no objects");
         Open();
+        // The designer kind registered for the form's class decides what may be dropped on it.
+        if (TCustomModuleClass kind = RootClass ? FindCustomModule(RootClass) : nullptr) {
+            std::unique_ptr<TCustomModule> module(kind->Create(Form.get()));
+            if (!module->ValidateComponentClass(cls))
+                throw Exception(String(cls->ClassName) + " cannot be placed on " + Form->Name() + " (" +
+                                RootClass->ClassName + "): its designer " + kind->ClassName +
+                                " takes no such component");
+        }
         auto* parent = a.size() == 3 ? dynamic_cast<TControl*>(Find(a[2])) : Form.get();
         if (!parent) throw Exception(a[2] + " holds no controls");
         std::unique_ptr<TComponent> c(cls->Create(Form.get()));

@@ -6,6 +6,7 @@
 #include "ProjectTestHost.h"
 #include "host/Actions.h"
 #include "host/CppProjectOptions.h"
+#include "host/CustomModules.h"
 #include "host/FormDesigner.h"
 #include "host/GalleryServices.h"
 #include "hostimpl/DesignSession.h"
@@ -13,6 +14,7 @@
 #include "host/Package.h"
 #include "host/SourceModule.h"
 #include "rtl/Files.h"
+#include "zub/Controls.h"
 
 using namespace hostimpl;
 
@@ -78,6 +80,49 @@ TEST_F(host_Services, TheInspectorShowsTheSelectedComponentOnceBroughtUp)
     EXPECT_EQ(run("inspector"), "object inspector: shown\n  nothing selected\n");
     std::ostringstream ignored;
     EXPECT_THROW(session.Run("inspector", {"Button1"}, ignored), Exception);
+}
+
+// A designer kind that takes no controls, for forms of a class of its own.
+class TNoControlsModule : public TCustomModule {
+public:
+    using TCustomModule::TCustomModule;
+    bool ValidateComponentClass(TComponentClass c) override
+    {
+        return TCustomModule::ValidateComponentClass(c) && !c->InheritsFrom(&ClassTControl);
+    }
+};
+const TComponentClassInfo ClassTPlainRoot{"TPlainRoot", &ClassTComponent, nullptr};
+const TComponentClassInfo ClassTPart{"TPart", &ClassTComponent,
+                                     [](TComponent* o) -> TComponent* { return new TComponent(o); }};
+const TComponentClassInfo ClassTPartControl{"TPartControl", &ClassTControl,
+                                            [](TComponent* o) -> TComponent* { return new TControl(o); }};
+
+// Placing a component asks the designer kind registered for the form's class; a form of a class
+// without one takes every class that makes objects.
+TEST_F(host_Services, PlacingAsksTheDesignerKindOfTheFormsClass)
+{
+    // the form's class is known by its designer kind alone
+    RegisterClasses({&ClassTPart, &ClassTPartControl});
+    RegisterCustomModule(&ClassTPlainRoot, HOST_CUSTOM_MODULE_CLASS(TNoControlsModule));
+    TDesignSession session;
+    std::ostringstream out;
+    AtomicWriteFile(dir + "plain.txt", "object Plain1: TPlainRoot\nend\n");
+    AtomicWriteFile(dir + "form.txt", "object Form1: TForm\nend\n");
+    ASSERT_TRUE(session.Run("design", {dir + "plain.txt"}, out));
+    try {
+        session.Run("place", {"TPartControl", "C1"}, out);
+        ADD_FAILURE() << "placed";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "TPartControl cannot be placed on Plain1 (TPlainRoot): its designer "
+                               "TNoControlsModule takes no such component");
+    }
+    ASSERT_TRUE(session.Run("place", {"TPart", "P1"}, out));
+    ASSERT_TRUE(session.Run("design", {dir + "form.txt"}, out));
+    ASSERT_TRUE(session.Run("place", {"TPartControl", "C2"}, out));
+    EXPECT_EQ(out.str(), "designing Plain1 (0 components)\nplaced P1: TPart\n"
+                         "designing Form1 (0 components)\nplaced C2: TPartControl\n");
+    UnregisterCustomModule(HOST_CUSTOM_MODULE_CLASS(TNoControlsModule));
+    UnRegisterClasses({&ClassTPart, &ClassTPartControl});
 }
 
 class TNoteItem : public TGalleryItem {
