@@ -342,6 +342,17 @@ void TIdlCompilerHelper::IdlRefreshGeneratedFiles(TIdlCollectedFiles& files, con
     if (suffix.empty()) suffix = opts.SourceSuffix();
     if (suffix.empty()) suffix = ".cc";
     if (suffix[0] != '.') suffix = "." + suffix;
+    // krotex names the sources by the switches: a project suffix they do not give finds none of
+    // them, and they would stay out of the project without a word
+    String made = opts.SourceSuffix();
+    if (made.empty() || made[0] != '.') made = "." + made;
+    if (!SameText(suffix, made) && OnMessage)
+        OnMessage(
+            idlFile, 0, 0,
+            Format("The project's source suffix %s is not the one the switches give (%s): the generated "
+                   "sources stay out of the project; add -src_suffix %s to the switches",
+                   {suffix, made, suffix.substr(1)}),
+            TCompileErrorKind::ekWarning);
 
     auto moveOrReplace = [](TCollectedFile& f) {
         const auto buf = IdlEditorBuffers().Find ? IdlEditorBuffers().Find(f.Dest) : std::nullopt;

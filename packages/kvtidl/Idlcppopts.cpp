@@ -370,11 +370,13 @@ String TIdlCppOptions::CalcHdrDir(const String& defaultDir) const
 }
 
 String TIdlCppOptions::MakeName(const String& folder, const String& baseDir, const String& idlFile,
-                                const String& ext, const String& suffix) const
+                                const String& ext, const String& suffixIn) const
 {
     String dir = folder;
     if (!dir.empty() && IsPathDelim(dir.back())) dir.pop_back();
     const String name = ChangeFileExt(ExtractFileName(idlFile), "");
+    // krotex takes "-src_suffix .cpp" as "cpp"
+    const String suffix = !suffixIn.empty() && suffixIn[0] == '.' ? suffixIn.substr(1) : suffixIn;
     String full =
         dir.empty() ? Format("%s%s.%s", {name, ext, suffix}) : Format("%s/%s%s.%s", {dir, name, ext, suffix});
     return ExpandRelativePath(baseDir, full);

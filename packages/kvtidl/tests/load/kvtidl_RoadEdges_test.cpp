@@ -198,4 +198,26 @@ TEST_F(KvtidlEdges, AnIncludeCycleIsReportedOnce)
         << out.substr(0, 2000);
 }
 
+// A project source suffix the switches do not give is said, not left silent; with the matching
+// switch the sources join the project.
+TEST_F(KvtidlEdges, ASourceSuffixTheSwitchesDoNotGiveIsSaid)
+{
+    AtomicWriteFile(dir + "a.idl", "interface A { void f(); };\n");
+    ASSERT_EQ(Host("project new P.mak\nproject add a.idl\nproject set krotex srcsuffix cpp\nproject build\n"),
+              0)
+        << err;
+    EXPECT_TRUE(
+        Saw("warning: " + dir +
+            "a.idl:0:0: The project's source suffix .cpp is not the one the switches give "
+            "(.cc): the generated sources stay out of the project; add -src_suffix cpp to the switches\n"))
+        << out;
+    ASSERT_EQ(
+        Host(
+            "project open P.mak\nproject switches a.idl \"-src_suffix .cpp\"\nproject build\nproject show\n"),
+        0)
+        << err;
+    EXPECT_FALSE(Saw("warning: ")) << out;
+    EXPECT_TRUE(Saw("  a_c.cpp  [CCompiler]\n")) << out;
+}
+
 }  // namespace
