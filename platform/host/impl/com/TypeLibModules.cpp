@@ -7,6 +7,7 @@
 #include "host/ComWizard.h"
 #include "host/ComWizards.h"
 #include "host/CppProject.h"
+#include "host/Creators.h"
 #include "host/TypeLibrary.h"
 #include "hostimpl/CppProjectModel.h"
 #include "hostimpl/HostState.h"
@@ -374,6 +375,15 @@ TAtlSourceModule* GetOrCreateAtlSourceModule(IQProject* project)
     if (!GetATLUnitCreatorProc || !HostProject(project)) return nullptr;
     TIntfPtr<IQModuleCreator> creator = GetATLUnitCreatorProc(project);
     if (!creator) return nullptr;
+    // a reopened project has its ATL unit on disk, maybe edited: it is opened as it stands
+    const String file = creator->GetFileName(), header = ChangeFileExt(file, ".h");
+    auto cpp = CppProjectOf(project);
+    if (cpp && cpp->HasItem(file) && FileExists(file)) {
+        const bool hasHeader = FileExists(header);
+        creator = TIntfPtr<IQModuleCreator>(
+            new TCppUnitFromStreamCreator(file, hasHeader ? ReadFileBytes(header) : String(),
+                                          ReadFileBytes(file), hasHeader ? header : String()));
+    }
     TIntfPtr<IQModule> m = ModuleServices()->CreateModule(creator.get(), project);
     auto& r = Ensure(project);
     r.Atl = std::make_unique<TAtlSourceModule>(project, m);

@@ -121,6 +121,18 @@ void Receive(THostModule& m, const TIntfPtr<IQSourceFile>& f, bool existing = fa
     if (!existing) State().Received.push_back({f->FileName(), f->Source()});
 }
 
+// The units a project of the name writes besides its own files.
+const char* const kProjectUnits[] = {"", "_ATL", "_TLB"};
+
+bool MadeThisRun(const String& fileName)
+{
+    auto& s = State();
+    return std::any_of(s.Received.begin(), s.Received.end(),
+                       [&](const TReceivedFile& r) { return SameFileName(r.FileName, fileName); }) ||
+           std::any_of(s.Made.begin(), s.Made.end(),
+                       [&](const String& f) { return SameFileName(f, fileName); });
+}
+
 class TProjectGroup : public TInterfacedObject, public IQProjectGroup {
 public:
     HRESULT QueryInterface(const TGUID& iid, void** obj) override
@@ -181,6 +193,9 @@ public:
             source->Source().find("#pragma resource \"*.zfm\"") != String::npos)
             form = TIntfPtr<IQSourceFile>(new TStringFile(
                 ChangeFileExt(fileName, ".zfm"), "object " + formName + ": T" + formName + "\r\nend\r\n"));
+        if (!existing)
+            for (const auto& f : {source, header, form})
+                if (f) RefuseUserFile(f->FileName());
         TIntfPtr<THostModule> m(new THostModule(false, fileName, formName, ancestor, creator->GetLanguage()));
         THostModule* project = nullptr;
         if (owner) {
@@ -222,7 +237,13 @@ public:
         creator->GetExisting();
         creator->GetShowSource();
         auto source = creator->GetSource();
-        const std::size_t received = s.Received.size();
+        // the project file, its source and its type library are the user's when they exist
+        const std::vector<String> own = {fileName, ChangeFileExt(fileName, ".zproj"),
+                                         ChangeFileExt(fileName, ".tlb")};
+        for (const String& f : own) RefuseUserFile(f);
+        if (source) RefuseUserFile(source->FileName());
+        const std::size_t received = s.Received.size(), made = s.Made.size();
+        s.Made.insert(s.Made.end(), own.begin(), own.end());
         TIntfPtr<THostModule> p(new THostModule(true, fileName, "", "", personality));
         p->SetKind(creator->GetTargetType());
         Receive(*p, source);
@@ -237,6 +258,7 @@ public:
         TScopeGuard undo([&] {
             std::erase(s.Projects, p);
             s.Received.resize(received);
+            s.Made.resize(made);
             s.ActiveProject = previous;
             s.CurrentModule = previousModule;
             auto open = AllModules();
@@ -258,9 +280,17 @@ public:
         if (std::none_of(s.Personalities.begin(), s.Personalities.end(),
                          [&](const String& p) { return SameText(p, personality); }))
             return "";
+        // a project writes its project file, source and type library, and its ATL and type-library
+        // units: a name is free when no file of the folder has one of their names
+        const std::set<String> onDisk = FileUnitNames(s.ProjectFolder);
         for (int n = 1;; ++n) {
-            String name = s.ProjectFolder + "Project" + IntToStr(n) + ".zproj";
-            if (!FindProjectByFile(name) && !FileExists(name) && !FileExists(ChangeFileExt(name, ".cpp")))
+            const String unit = "Project" + IntToStr(n), name = s.ProjectFolder + unit + ".zproj";
+            const auto open = AllModules();
+            const bool taken = std::any_of(open.begin(), open.end(),
+                                           [&](THostModule* m) { return SameText(m->UnitName(), unit); });
+            if (!taken && !FindProjectByFile(name) &&
+                !std::any_of(std::begin(kProjectUnits), std::end(kProjectUnits),
+                             [&](const char* suffix) { return onDisk.count(UpperCase(unit + suffix)) != 0; }))
                 return name;
         }
     }
@@ -277,6 +307,13 @@ std::unique_ptr<TAggregatedObject> NewModuleServices(IInterface* controller)
 }
 
 String NewFormName(const String& base) { return MakeUniqueFormName(base); }
+
+void RefuseUserFile(const String& fileName)
+{
+    if (fileName.empty() || !FileExists(fileName) || MadeThisRun(fileName)) return;
+    throw EHostError("The file " + fileName +
+                     " exists already: it is kept as it is, and nothing new is written");
+}
 
 }  // namespace hostimpl
 

@@ -1,5 +1,6 @@
 #include "host/SourceFiles.h"
 
+#include <filesystem>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -91,6 +92,21 @@ bool ModuleNameTaken(const String& unitName)
 }
 }  // namespace
 
+namespace hostimpl {
+
+std::set<String> FileUnitNames(const String& folder)
+{
+    // a unit writes several files (source, header, form, Pascal unit, type library, ...): each
+    // counts, whatever its extension
+    std::set<String> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(ResolvePath(folder).c_str(), ec))
+        if (!e.is_directory(ec)) names.insert(UpperCase(ChangeFileExt(e.path().filename().string(), "")));
+    return names;
+}
+
+}  // namespace hostimpl
+
 String NewFilesFolder()
 {
     if (auto p = ActiveProject()) {
@@ -104,9 +120,9 @@ String MakeUniqueModuleName(const String& base, const String& ext, const String&
 {
     // A new module belongs beside the active project; without one in the host's folder.
     const String dir = folder.empty() ? NewFilesFolder() : IncludeTrailingPathDelimiter(folder);
+    const std::set<String> onDisk = hostimpl::FileUnitNames(dir);
     for (int n = 1;; ++n) {
         String unit = base + IntToStr(n);
-        String candidate = dir + unit + ext;
-        if (!ModuleNameTaken(unit) && !FileExists(candidate)) return candidate;
+        if (!ModuleNameTaken(unit) && !onDisk.count(UpperCase(unit))) return dir + unit + ext;
     }
 }

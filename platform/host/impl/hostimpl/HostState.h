@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "host/CppProjectOptions.h"
 #include "host/GalleryServices.h"
@@ -23,6 +24,9 @@ struct THostState {
     TIntfPtr<THostModule> CurrentModule;
     THostModule* CreatingProject = nullptr;
     std::vector<TReceivedFile> Received;
+    // files of projects made in this run (their project files and type libraries): the host may
+    // write over them, as over the files it received
+    std::vector<String> Made;
     // gallery
     std::vector<TIntfPtr<IQGalleryCategory>> Categories;
     std::map<String, int> CategoryUsers;  // upper-cased identifier -> uses (AddCategory calls)
@@ -140,6 +144,12 @@ private:
     int FShowCount = 0, FLastView = -1, FKind = 1;
     bool FModified = false;
 };
+
+// The unit names the files of folder take (each file's name without its extension, upper-cased).
+std::set<String> FileUnitNames(const String& folder);
+// Raises EHostError when fileName exists and this run of the host did not make it: a wizard never
+// writes over a file of the user's.
+void RefuseUserFile(const String& fileName);
 
 // Every open module (projects and their units).
 std::vector<THostModule*> AllModules();
