@@ -525,10 +525,12 @@ void TCppCoClassUpdater::UpdateInterface(const TInterfaceDescription& d, const T
                                  Format("  DUALINTERFACE_IMPL(%s, %s)", {coClassName, d.Name}));
         if (cls.ComMapPos != NoPosition)
             FManager->Insert(csHeader, cls.ComMapPos, CRLF + Format("  DUALINTERFACE_ENTRY(%s)", {d.Name}));
-    } else if (inBaseList && d.OldName != d.Name) {
-        for (const String& n : {d.OldName, "IID_" + d.OldName}) {
-            const String to = n == d.OldName ? d.Name : "IID_" + d.Name;
-            for (const auto& r : FManager->References(n)) FManager->Replace(r.Section, r.Pos, n.size(), to);
+    } else if (d.OldName != d.Name) {
+        // every use the wizards wrote: the base list, the COM map, an event's connection point
+        for (const String prefix : {"", "IID_", "DIID_"}) {
+            const String from = prefix + d.OldName;
+            for (const auto& r : FManager->References(from))
+                FManager->Replace(r.Section, r.Pos, from.size(), prefix + d.Name);
         }
     }
     for (const auto& m : d.Methods) {

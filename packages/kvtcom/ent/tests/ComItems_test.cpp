@@ -11,6 +11,7 @@
 
 #include "ComLibraryStub.h"
 #include "ComPackagesHost.h"
+#include "IdehostRun.h"
 #include "host/CppBrowse.h"
 #include "host/TypeLibrary.h"
 #include "hostimpl/HostImpl.h"
@@ -28,6 +29,22 @@ protected:
         std::ostringstream out;
         RunTypeLibCommand(std::move(args), out);
         return out.str();
+    }
+    // No project, no files, no answers: a row of a table starts afresh.
+    void Restart()
+    {
+        MainProjectGroup()->CloseAll(0);
+        ClearReceivedFiles();
+        ClearDialogAnswers();
+        FreshDir(dir);
+    }
+    // KEY=VALUE lines.
+    static void SetAnswers(const String& answers)
+    {
+        for (std::size_t at = 0, nl; (nl = answers.find('\n', at)) != String::npos; at = nl + 1) {
+            const String line = answers.substr(at, nl - at);
+            SetDialogAnswer(line.substr(0, line.find('=')), line.substr(line.find('=') + 1));
+        }
     }
     // "" when the compiler reads the unit without an error, else the unit's name.
     String CompileErrors(const String& unit)
@@ -48,6 +65,24 @@ struct TItem {
     // the new unit is as the library's first apply leaves it; a control's registry entry gets its
     // ProgID only then
     bool inStep;
+};
+
+const char* const activeX = "Quistor.Tolvane.ActiveX";
+const char* const multitier = "Quistor.Tolvane.Multitier";
+// Every COM item of both packages.
+const TItem items[] = {
+    {activeX, "COM Object", "", "IFoo", true, true, true},
+    {activeX, "Automation Object", "", "IOrders", true, true, true},
+    {activeX, "COM+ Event Object", "", "IOrders", false, false, true},
+    {activeX, "COM+ Subscription Object", "", "IFoo", false, true, true},
+    {activeX, "Active Server Object", "", "IOrders", false, false, true},
+    {activeX, "Active Server Object", "com.servertype=Object Context\n", "IOrders", false, false, true},
+    {activeX, "ActiveX Control", "com.control=TButton\ncom.licensed=true\n", "IOrders", true, false, false},
+    {activeX, "Active Form", "com.licensed=true\n", "IOrders", true, false, false},
+    {activeX, "Property Page", "", nullptr, false, false, true},
+    {multitier, "Remote Data Module", "", "IOrders", false, true, true},
+    {multitier, "Transactional Data Module", "", "IOrders", false, true, true},
+    {activeX, "Transactional Object", "", "IOrders", false, true, true},
 };
 
 // Every file below dir (relative name, bytes).
@@ -74,23 +109,6 @@ String Changed(const std::map<String, String>& before, const std::map<String, St
 
 TEST_F(kvtcom_ComItems, EachItemsUnitsCompileAgainstItsLibraryBeforeAndAfterAnEdit)
 {
-    const char* const activeX = "Quistor.Tolvane.ActiveX";
-    const char* const multitier = "Quistor.Tolvane.Multitier";
-    const TItem items[] = {
-        {activeX, "COM Object", "", "IFoo", true, true, true},
-        {activeX, "Automation Object", "", "IOrders", true, true, true},
-        {activeX, "COM+ Event Object", "", "IOrders", false, false, true},
-        {activeX, "COM+ Subscription Object", "", "IFoo", false, true, true},
-        {activeX, "Active Server Object", "", "IOrders", false, false, true},
-        {activeX, "Active Server Object", "com.servertype=Object Context\n", "IOrders", false, false, true},
-        {activeX, "ActiveX Control", "com.control=TButton\ncom.licensed=true\n", "IOrders", true, false,
-         false},
-        {activeX, "Active Form", "com.licensed=true\n", "IOrders", true, false, false},
-        {activeX, "Property Page", "", nullptr, false, false, true},
-        {multitier, "Remote Data Module", "", "IOrders", false, true, true},
-        {multitier, "Transactional Data Module", "", "IOrders", false, true, true},
-        {activeX, "Transactional Object", "", "IOrders", false, true, true},
-    };
     // every COM item of the gallery is here; the library items make no object (each row starts
     // with the ActiveX library, the type library item is the project's library)
     for (const TGalleryEntry& e : GalleryEntries()) {
@@ -103,19 +121,13 @@ TEST_F(kvtcom_ComItems, EachItemsUnitsCompileAgainstItsLibraryBeforeAndAfterAnEd
     const String description = "The \"main\" orders C:\\tmp";
     for (const TItem& item : items) {
         SCOPED_TRACE(String(item.caption) + " " + item.answers);
-        MainProjectGroup()->CloseAll(0);
-        ClearReceivedFiles();
-        ClearDialogAnswers();
-        FreshDir(dir);
+        Restart();
         ASSERT_TRUE(RunGalleryItem(activeX, "ActiveX Library"));
         const std::size_t before = ReceivedFiles().size();
         const String answers =
             "com.coclass=Orders\ncom.interface=IFoo\ncom.events=true\ncom.description=" + description +
             "\ncom.threading=Free\ncom.instancing=Single Instance\n" + "com.testpage=false\n" + item.answers;
-        for (std::size_t at = 0, nl; (nl = answers.find('\n', at)) != String::npos; at = nl + 1) {
-            const String line = answers.substr(at, nl - at);
-            SetDialogAnswer(line.substr(0, line.find('=')), line.substr(line.find('=') + 1));
-        }
+        SetAnswers(answers);
         ASSERT_TRUE(RunGalleryItem(item.category, item.caption));
         std::vector<String> units;
         const auto received = ReceivedFiles();
@@ -237,6 +249,85 @@ TEST_F(kvtcom_ComItems, LibraryWithEveryItemListsItsUnitsAndItsObjectMapCompiles
     for (const String& n : names) map += "  OBJECT_ENTRY(CLSID_" + n + ", T" + n + "Impl)\r\n";
     EXPECT_NE(source.find(map + "END_OBJECT_MAP()"), String::npos) << source;
     EXPECT_EQ(CompileErrors(dir + "Project1.cpp"), "");
+}
+
+TEST_F(kvtcom_ComItems, EachItemsUnitsFollowEveryRenameAndAnotherSessionFindsTheRenamedLibrary)
+{
+    for (const TItem& item : items) {
+        SCOPED_TRACE(String(item.caption) + " " + item.answers);
+        Restart();
+        // files of the user's beside the project
+        const std::map<String, String> mine = {{"Notizen.txt", "meine Notizen\n"},
+                                               {"Shop.txt", "nicht die Bibliothek\n"}};
+        for (const auto& [file, text] : mine) AtomicWriteFileNoSync(dir + file, text);
+        for (const auto& [file, text] : ComLibraryStub()) {
+            std::filesystem::create_directories(std::filesystem::path(dir + file).parent_path());
+            std::ofstream(dir + file, std::ios::binary) << text;
+        }
+        ASSERT_TRUE(RunGalleryItem(activeX, "ActiveX Library"));
+        const String answers =
+            "com.coclass=Orders\ncom.interface=IFoo\ncom.events=true\ncom.testpage=false\n" +
+            String(item.answers);
+        SetAnswers(answers);
+        ASSERT_TRUE(RunGalleryItem(item.category, item.caption));
+        for (const auto& f : ReceivedFiles()) AtomicWriteFileNoSync(f.FileName, f.Text);
+        // every unit the project lists, the library's source among them
+        const auto units = [&] {
+            std::vector<String> list;
+            for (const auto& [name, text] : FilesIn(dir))
+                if (ExtractFileExt(name) == ".cpp" && name.find('/') == String::npos)
+                    list.push_back(dir + name);
+            return list;
+        };
+        TypeLib({"edit"});
+        if (item.interfaceName) {
+            TypeLib({"rename", "Orders", "Bestellung"});
+            TypeLib({"rename", item.interfaceName, "IKauf"});
+            if (item.events) TypeLib({"rename", "IOrdersEvents", "IKaufEvents"});
+        }
+        TypeLib({"name", "Shop"});
+        const std::size_t made = ReceivedFiles().size();
+        TypeLib({"apply"});
+        // what the host was handed since (the project source's object map follows the CoClass)
+        const auto received = ReceivedFiles();
+        for (std::size_t i = made; i < received.size(); ++i)
+            AtomicWriteFileNoSync(received[i].FileName, received[i].Text);
+        AtomicWriteFileNoSync(dir + "Shop_TLB.h", TypeLib({"header"}));
+        for (const String& unit : units()) EXPECT_EQ(CompileErrors(unit), "");
+        String out;
+        {
+            std::ostringstream o;
+            RunProjectCommand({"save"}, o);
+            out = o.str();
+        }
+        EXPECT_NE(out.find("Shop.tlb"), String::npos) << out;
+
+        // another session, started in another folder with the project's folder given relatively
+        const String elsewhere = dir + "anderswo/";
+        ASSERT_TRUE(ForceDirectories(elsewhere));
+        const TRun run = RunIdeHost("--dir .. load kvtcoment100 project open Project1.zproj typelib dump "
+                                    "answer com.coclass=Mehr new Quistor.Tolvane.ActiveX \"COM Object\" "
+                                    "typelib save project save",
+                                    elsewhere);
+        ASSERT_EQ(run.Status, 0) << run.Err << run.Out;
+        out = run.Out;
+        EXPECT_NE(out.find("library Shop\n"), String::npos) << out;
+        if (item.interfaceName) {
+            EXPECT_NE(out.find("coclass Bestellung\n"), String::npos) << out;
+            EXPECT_NE(out.find("interface IKauf"), String::npos) << out;
+        }
+        EXPECT_NE(out.find("wrote " + dir + "MehrImpl1.cpp\n"), String::npos) << out;
+        EXPECT_FALSE(FileExists(dir + "Project1.tlb"));
+        const auto library = TTypeLibrary::Load(dir + "Shop.tlb");
+        ASSERT_NE(library->FindType("Mehr", tkCoClass), nullptr);
+        AtomicWriteFileNoSync(dir + "Shop_TLB.h", TypeLibraryHeader(*library, "Shop_TLB"));
+        for (const String& unit : units()) EXPECT_EQ(CompileErrors(unit), "");
+        const auto now = FilesIn(dir);
+        for (const auto& [file, text] : mine) {
+            auto it = now.find(file);
+            EXPECT_TRUE(it != now.end() && it->second == text) << file;
+        }
+    }
 }
 
 }  // namespace

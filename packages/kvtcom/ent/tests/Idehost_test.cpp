@@ -3,17 +3,12 @@
 
 #include <cstdlib>
 
+#include "IdehostRun.h"
 #include "testsupport/TestDir.h"
 #include "TypeLibraryGolden.h"
-#include "rtl/ConsoleProcess.h"
 #include "rtl/Files.h"
 
 namespace {
-
-struct TRun {
-    int Status;
-    String Out, Err;
-};
 
 // files: what the output folder holds before the run (name, text).
 TRun RunIdeHost(const String& name, const String& commands, const String& answers,
@@ -25,16 +20,7 @@ TRun RunIdeHost(const String& name, const String& commands, const String& answer
         EXPECT_TRUE(ForceDirectories(base + "out"));
     }
     for (const auto& [file, text] : files) AtomicWriteFile(base + "out/" + file, text);
-    TConsoleProcess p;
-    p.ApplicationName = IDEHOST;
-    p.CommandLine = "idehost --packages " + String(PACKAGE_DIR) + " --dir " + base + "out --answers " + base +
-                    "answers.txt " + commands;
-    p.CurrentDirectory = base;
-    p.Execute();
-    TRun r{p.ExitCode(), "", ""};
-    for (int i = 0; i < p.Output().Count(); ++i) r.Out += p.Output()[i] + "\n";
-    for (int i = 0; i < p.Errors().Count(); ++i) r.Err += p.Errors()[i] + "\n";
-    return r;
+    return ::RunIdeHost("--dir " + base + "out --answers " + base + "answers.txt " + commands, base);
 }
 
 // Written by hand: what the Active Server object Shop adds.

@@ -3,29 +3,11 @@
 // library, and the units, the library file and the project source's object map follow.
 #include <gtest/gtest.h>
 
+#include "IdehostRun.h"
 #include "testsupport/TestDir.h"
-#include "rtl/ConsoleProcess.h"
 #include "rtl/Files.h"
 
 namespace {
-
-struct TRun {
-    int Status;
-    String Out, Err;
-};
-
-TRun RunIdeHost(const String& commandLine, const String& cwd)
-{
-    TConsoleProcess p;
-    p.ApplicationName = IDEHOST;
-    p.CommandLine = "idehost --packages " + String(PACKAGE_DIR) + " " + commandLine;
-    p.CurrentDirectory = cwd;
-    p.Execute();
-    TRun r{p.ExitCode(), "", ""};
-    for (int i = 0; i < p.Output().Count(); ++i) r.Out += p.Output()[i] + "\n";
-    for (int i = 0; i < p.Errors().Count(); ++i) r.Err += p.Errors()[i] + "\n";
-    return r;
-}
 
 // The first `project show` listing of a session's output.
 String Listing(const String& out)

@@ -157,7 +157,8 @@ private:
 HOST_API std::unique_ptr<TCppClassManager> GetClassManager(IQModule* module);
 
 // Renames the identifiers of an implementation class and its CoClass in the unit (TOldImpl,
-// CLSID_Old, and the CoClass named in a base list) as pending edits; how many.
+// CLSID_Old, the event proxy TEvents_Old, and the CoClass named in a base list) as pending edits;
+// how many.
 HOST_API int UpdateClassNames(TCppClassManager& manager, const String& oldCoClass, const String& newCoClass);
 
 class TTypeLibMember;

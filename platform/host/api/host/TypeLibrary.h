@@ -275,7 +275,13 @@ HOST_API TIntfPtr<IQTypeLibModule> FindTypeLibModule(IQProject* project);
 // The project's type-library module for fileName: read from it when the file exists, else a
 // new library named after the project.
 HOST_API TIntfPtr<IQTypeLibModule> CreateTypeLibModule(IQProject* project, const String& fileName);
-// The project's module, or a new one for the project file with ".tlb".
+// The file of the project's library: its module's; else the one the project recorded (a library
+// renamed keeps its new name in a later session); else the project file with ".tlb".
+HOST_API String TypeLibFileOf(IQProject* project);
+// The project's module; else its library read from TypeLibFileOf when that file exists; else
+// nullptr.
+HOST_API TIntfPtr<IQTypeLibModule> OpenTypeLibModule(IQProject* project);
+// The project's module, opened as above, or a new one for TypeLibFileOf.
 HOST_API TIntfPtr<IQTypeLibModule> GetOrCreateTypeLibModule(IQProject* project);
 // EHostError for a project that cannot have a type library: a library that is no ActiveX
 // library, a console application, a static library.

@@ -13,7 +13,7 @@
 namespace {
 
 const char* const kUsage =
-    "usage: typelib dump|header|save|edit|apply, typelib import FILE [PAGE], typelib rename COCLASS NAME, "
+    "usage: typelib dump|header|save|edit|apply, typelib import FILE [PAGE], typelib rename TYPE NAME, "
     "typelib name NAME, "
     "typelib method|event|signature INTERFACE NAME [TYPE:PARAM...], typelib prop INTERFACE NAME TYPE";
 
@@ -107,10 +107,8 @@ void RunTypeLibCommand(std::vector<String> a, std::ostream& out)
     }
     TIntfPtr<IQProject> p = ActiveProject();
     if (!p) throw EHostError("No project is open");
-    TIntfPtr<IQTypeLibModule> m = FindTypeLibModule(p.get());
-    // a saved library beside the project is read when first asked for
-    const String beside = ChangeFileExt(p->FileName(), ".tlb");
-    if (!m && FileExists(beside)) m = CreateTypeLibModule(p.get(), beside);
+    // a saved library is read when first asked for
+    TIntfPtr<IQTypeLibModule> m = OpenTypeLibModule(p.get());
     if (!m) throw EHostError("The project " + ExtractFileName(p->FileName()) + " has no type library");
     TTypeLibrary& lib = *m->TypeLibrary();
     const auto need = [&](std::size_t n, bool more = false) {
@@ -126,9 +124,11 @@ void RunTypeLibCommand(std::vector<String> a, std::ostream& out)
         out << "renamed the library to " << a[1] << ", its unit " << m->UnitName() << "\n";
     } else if (sub == "rename") {
         need(3);
-        TTypeObject* co = lib.FindType(a[1], tkCoClass);
-        if (!co) throw EHostError("The type library has no CoClass " + a[1]);
-        co->Rename(a[2]);
+        // a CoClass, an interface or a dispatch interface
+        TTypeObject* t = lib.FindType(a[1]);
+        if (!t || (t->Kind() != tkCoClass && t->Kind() != tkInterface && t->Kind() != tkDispatch))
+            throw EHostError("The type library has no CoClass or interface " + a[1]);
+        t->Rename(a[2]);
     } else if (sub == "method" || sub == "event") {
         need(3, true);
         TTypeObject* intf = FindInterface(lib, a[1]);

@@ -25,6 +25,20 @@ THostModule* HostProject(IQProject* project)
     return nullptr;
 }
 
+const char* const kTypeLibrarySet = "typelibrary";
+
+// The project keeps its library's file by name when it is not the project's name, so that a
+// library renamed is found again when the project is opened in a later session.
+void RecordTypeLibFile(IQProject* project, const String& fileName)
+{
+    auto m = ProjectModelOf(project);
+    if (!m) return;
+    if (SameFileName(fileName, ChangeFileExt(project->FileName(), ".tlb")))
+        m->ProjectSets().erase(kTypeLibrarySet);
+    else
+        m->ProjectSets()[kTypeLibrarySet]["file"] = m->Stored(fileName);
+}
+
 class TTypeLibModuleImpl : public TInterfacedObject, public IQTypeLibModule {
 public:
     TTypeLibModuleImpl(IQProject* project, std::unique_ptr<TTypeLibrary> lib)
@@ -59,6 +73,7 @@ public:
         }
         FLibrary->Name = name;
         FLibrary->FileName = file;
+        RecordTypeLibFile(FProject, file);
     }
     void AcceptEdit() override
     {
@@ -283,14 +298,34 @@ TIntfPtr<IQTypeLibModule> CreateTypeLibModule(IQProject* project, const String& 
     }
     r.Module = TIntfPtr<TTypeLibModuleImpl>(new TTypeLibModuleImpl(project, std::move(lib)));
     if (auto cpp = CppProjectOf(project)) cpp->AddItem(fileName);
+    RecordTypeLibFile(project, fileName);
     return TIntfPtr<IQTypeLibModule>(r.Module.get());
+}
+
+String TypeLibFileOf(IQProject* project)
+{
+    if (auto m = FindTypeLibModule(project)) return m->FileName();
+    if (auto model = ProjectModelOf(project)) {
+        auto& sets = model->ProjectSets();
+        if (auto it = sets.find(kTypeLibrarySet); it != sets.end())
+            if (auto f = it->second.find("file"); f != it->second.end() && !f->second.empty())
+                return model->Full(f->second);
+    }
+    return project ? ChangeFileExt(project->FileName(), ".tlb") : String();
+}
+
+TIntfPtr<IQTypeLibModule> OpenTypeLibModule(IQProject* project)
+{
+    if (auto m = FindTypeLibModule(project)) return m;
+    const String file = TypeLibFileOf(project);
+    return !file.empty() && FileExists(file) ? CreateTypeLibModule(project, file) : nullptr;
 }
 
 TIntfPtr<IQTypeLibModule> GetOrCreateTypeLibModule(IQProject* project)
 {
-    if (auto m = FindTypeLibModule(project)) return m;
+    if (auto m = OpenTypeLibModule(project)) return m;
     if (!project) throw EHostError("There is no project for the type library");
-    return CreateTypeLibModule(project, ChangeFileExt(project->FileName(), ".tlb"));
+    return CreateTypeLibModule(project, TypeLibFileOf(project));
 }
 
 void RequireTypeLibraryProject(IQProject* project)

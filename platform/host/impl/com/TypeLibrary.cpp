@@ -77,9 +77,12 @@ void TTypeObject::Rename(const String& name)
     if (TTypeObject* other = FLibrary->FindType(name); other && other != this)
         throw EHostError("The type library has a type named " + name + " already");
     // interfaces name each other: a CoClass's entries follow the rename
-    for (int i = 0; i < FLibrary->TypeCount(); ++i)
-        for (auto& impl : FLibrary->Type(i)->Implements)
+    for (int i = 0; i < FLibrary->TypeCount(); ++i) {
+        TTypeObject* t = FLibrary->Type(i);
+        for (auto& impl : t->Implements)
             if (SameText(impl.InterfaceName, FName)) impl.InterfaceName = name;
+        if (SameText(t->ParentName, FName)) t->ParentName = name;
+    }
     if (Edit.Existed && Edit.OldName.empty()) Edit.OldName = FName;
     FLibrary->FByName.erase(UpperCase(FName));
     FName = name;

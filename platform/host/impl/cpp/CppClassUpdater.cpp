@@ -672,6 +672,8 @@ int UpdateClassNames(TCppClassManager& manager, const String& oldCoClass, const 
     const std::pair<String, String> names[] = {
         {CoClassToImplName(oldCoClass), CoClassToImplName(newCoClass)},
         {"CLSID_" + oldCoClass, "CLSID_" + newCoClass},
+        // the event proxy the library's header declares per CoClass
+        {"TEvents_" + oldCoClass, "TEvents_" + newCoClass},
     };
     for (const auto& [from, to] : names)
         for (const auto& r : manager.References(from)) {
