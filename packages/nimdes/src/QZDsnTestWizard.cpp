@@ -1,5 +1,6 @@
 #include "QZDsnTestWizard.h"
 
+#include "QZDsnWizards.h"
 #include "host/Registry.h"
 
 #include "rtl/Files.h"
@@ -129,12 +130,17 @@ TIntfPtr<IQGalleryCategory> TQZTestUnitWizard::GetGalleryCategory()
     return QZDsnWizard::GalleryCategory(false, "", false);
 }
 
+bool TQZTestUnitWizard::IsVisible(IQProject* project)
+{
+    return project && SameText(project->Personality(), GetPersonality());
+}
+
 void TQZTestUnitWizard::Execute()
 {
     auto ms = ModuleServices();
+    auto project = QZDsnWizard::GetCurrentProject();
+    if (!IsVisible(project.get())) return;
     NewTestNames("");
-    auto project = ActiveProject();
-    if (!project) return;
     TIntfPtr<IQModuleCreator> c(new TQZTestUnitCreator(IsCpp, project.get()));
     ms->CreateModule(c.get(), project.get());
 }

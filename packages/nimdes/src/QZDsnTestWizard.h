@@ -103,4 +103,6 @@ public:
     String GetGlyph() override { return "QZ_FORM_ICON"; }
     TIntfPtr<IQGalleryCategory> GetGalleryCategory() override;
     void Execute() override;
+    // Offered for every project of its personality.
+    bool IsVisible(IQProject* project) override;
 };

@@ -242,7 +242,7 @@ TIntfPtr<IQGalleryCategory> TQZUnitWizard::GetGalleryCategory() { return Gallery
 
 bool TQZUnitWizard::IsVisible(IQProject* project)
 {
-    if (!project) return false;
+    if (!project || !SameText(project->Personality(), GetPersonality())) return false;
     for (int i = 0; i < project->ModuleCount(); ++i)
         if (project->Module(i)->UnitName() == "ServerController") return true;
     return false;
@@ -260,7 +260,7 @@ void TQZUnitWizard::Run(bool frame)
     Settings().ProjectDir = GetIDEProjectPath();
     TakeNewNames(frame ? "QZFrame" : "QZForm", "");
     auto project = GetCurrentProject();
-    if (!project) return;
+    if (!project || !SameText(project->Personality(), GetPersonality())) return;
     TIntfPtr<IQModuleCreator> c(
         frame ? static_cast<IQModuleCreator*>(new TQZFrameCreator(IsCpp, project.get(), dlg->FormType()))
               : new TQZUnitCreator(IsCpp, project.get(), dlg->FormType(), false));

@@ -382,6 +382,44 @@ TEST(nimdes_EditorsHost, PlacingFollowsTheDesignerKindOfTheForm)
     }
 }
 
+// The form, frame and test unit items work on projects of their own personality: on a project of
+// the other they are not offered and write nothing.
+TEST(nimdes_EditorsHost, UnitItemsRunOnlyOnProjectsOfTheirPersonality)
+{
+    const String dir = FreshTestDir();
+    const String answers = "form.formAppWizard=butnOk\nform.formAppWizard.editProject=Web\n"
+                           "form.formAppWizard.editDir=Web\nform.formFormWizard=Button1\n"
+                           "form.formFrameWizard=Button1\n";
+    const struct {
+        const char *Project, *Item, *Name;
+    } cases[] = {
+        {"Pelmor.QZApplicationWizard_KVT", "Pelmor.QZApplicationWizard", "New Form"},
+        {"Pelmor.QZApplicationWizard_KVT", "Pelmor.QZApplicationWizard", "New Frame"},
+        {"Pelmor.QZApplicationWizard_KVT", "Pelmor.QZApplicationWizard", "New Nimbrel Test"},
+        {"Pelmor.QZApplicationWizard", "Pelmor.QZApplicationWizard_KVT", "New Form"},
+        {"Pelmor.QZApplicationWizard", "Pelmor.QZApplicationWizard_KVT", "New Frame"},
+    };
+    for (const auto& c : cases) {
+        FreshDir(dir + "Web");
+        auto r = Idehost(
+            answers,
+            {"load", "nimdes", "new", c.Project, "Nimbrel Application Wizard", "new", c.Item, c.Name}, dir);
+        EXPECT_EQ(r.Status, 1) << c.Project << " " << c.Name << r.Out;
+        EXPECT_NE(r.Err.find(String("The gallery item '") + c.Name + "' is not available now"), String::npos)
+            << r.Err;
+        const auto files = FilesBelow(dir + "Web/");
+        EXPECT_EQ(files.count("Unit2.pas") + files.count("Unit2.cpp"), 0u) << c.Project << " " << c.Name;
+    }
+    // on its own personality's project the item runs
+    FreshDir(dir + "Web");
+    auto r = Idehost(answers,
+                     {"load", "nimdes", "new", "Pelmor.QZApplicationWizard_KVT", "Nimbrel Application Wizard",
+                      "new", "Pelmor.QZApplicationWizard_KVT", "New Form"},
+                     dir);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("wrote " + dir + "Web/Unit2.cpp\n"), String::npos) << r.Out;
+}
+
 // The C++ wizards' category stands under the C++ new-items category whichever package comes
 // first, and each unload leaves the other's categories in place.
 TEST(nimdes_EditorsHost, CppCategoryStandsUnderTheNewItemsCategoryInEitherLoadOrder)

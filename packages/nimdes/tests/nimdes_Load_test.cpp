@@ -6,6 +6,7 @@
 #include "hostimpl/HostImpl.h"
 #include "host/ComponentEditors.h"
 #include "host/CppProject.h"
+#include "host/Creators.h"
 #include "host/CustomModules.h"
 #include "host/ModuleServices.h"
 #include "host/Palette.h"
@@ -475,7 +476,14 @@ TEST_F(nimdes_Load, TestApplicationNeverOverwritesAProjectOrUnitFile)
 TEST_F(nimdes_Load, NewTestWithoutATestApplicationRunGoesToTheProjectFolder)
 {
     ASSERT_TRUE(ForceDirectories(dir + "desk"));
-    OpenProject("desk/Desk.zproj");
+    // the test unit is Pascal: it goes to Pascal projects only
+    struct TPascalProject : TCppProjectCreator {
+        using TCppProjectCreator::TCppProjectCreator;
+        String GetLanguage() override { return "Pascal"; }
+        String GetPersonality() override { return "Pendro.Personality"; }
+    };
+    TIntfPtr<IQProjectCreator> pascal(new TPascalProject(dir + "desk/Desk.zproj", 8));
+    ModuleServices()->CreateProject(pascal.get());
     ASSERT_TRUE(RunGalleryItem("Pelmor.QZApplicationWizard", "New Nimbrel Test"));
     ASSERT_EQ(ReceivedFiles().size(), 1u);
     EXPECT_EQ(ReceivedFiles()[0].FileName, dir + "desk/Unit1.pas");

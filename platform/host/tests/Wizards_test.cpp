@@ -17,13 +17,13 @@ public:
         if (QueryAs<IQTAWizard>(this, iid, obj)) return S_OK;
         return TInterfacedObject::QueryInterface(iid, obj);
     }
-    String GetIDString() override { return "Test.Wizard"; }
-    String GetName() override { return "Test Wizard"; }
+    String GetIDString() override { return "Test.Wizard" + Personality; }
+    String GetName() override { return "Test Wizard" + Personality; }
     String GetComment() override { return ""; }
     String GetAuthor() override { return ""; }
     String GetPage() override { return ""; }
     String GetDesigner() override { return ""; }
-    String GetPersonality() override { return sCppPersonality; }
+    String GetPersonality() override { return Personality; }
     String GetGlyph() override { return "ICON"; }
     int GetState() override { return wsEnabled; }
     TIntfPtr<IQGalleryCategory> GetGalleryCategory() override
@@ -37,6 +37,7 @@ public:
         return Visible;
     }
     bool Visible = false;
+    String Personality = sCppPersonality;
     int Executed = 0;
     IQProject* AskedFor = reinterpret_cast<IQProject*>(1);
 };
@@ -55,16 +56,33 @@ TEST_F(host_Wizards, AnInvisibleWizardIsNotAvailableAndCannotRun)
 
     EXPECT_FALSE(GalleryItemAvailable(handle));
     EXPECT_EQ(wizard->AskedFor, nullptr);  // asked with no project open
-    EXPECT_THROW(RunGalleryItem("Quistor.Pendro.New", "Test Wizard"), EHostError);
+    EXPECT_THROW(RunGalleryItem("Quistor.Pendro.New", "Test Wizard" + String(sCppPersonality)), EHostError);
     EXPECT_EQ(wizard->Executed, 0);
 
     OpenProject("Web.zproj");
     wizard->Visible = true;
     EXPECT_TRUE(GalleryItemAvailable(handle));
     EXPECT_EQ(wizard->AskedFor, ActiveProject().get());
-    EXPECT_TRUE(RunGalleryItem("Quistor.Pendro.New", "Test Wizard"));
+    EXPECT_TRUE(RunGalleryItem("Quistor.Pendro.New", "Test Wizard" + String(sCppPersonality)));
     EXPECT_EQ(wizard->Executed, 1);
     ws->RemoveWizard(index);
+}
+
+// A wizard of one personality is asked as if no project were open while the active project is of
+// another: it sees only projects of its own.
+TEST_F(host_Wizards, AWizardSeesOnlyProjectsOfItsPersonality)
+{
+    TIntfPtr<TTestWizard> pascal(new TTestWizard), any(new TTestWizard), cpp(new TTestWizard);
+    pascal->Personality = "Pendro.Personality";
+    any->Personality = "";
+    auto ws = RequireService<IQTAWizardServices>("wizards");
+    const int indices[] = {ws->AddWizard(pascal.get()), ws->AddWizard(any.get()), ws->AddWizard(cpp.get())};
+    OpenProject("Web.zproj");  // C++
+    for (const TGalleryEntry& e : GalleryEntries()) GalleryItemAvailable(e.Handle);
+    EXPECT_EQ(pascal->AskedFor, nullptr);
+    EXPECT_EQ(any->AskedFor, ActiveProject().get());
+    EXPECT_EQ(cpp->AskedFor, ActiveProject().get());
+    for (int i : indices) ws->RemoveWizard(i);
 }
 
 class TTestComItem : public TComWizardItem {

@@ -24,8 +24,8 @@ public:
     virtual TIntfPtr<IQGalleryCategory> GetGalleryCategory() = 0;
     // The user picked the wizard.
     virtual void Execute() = 0;
-    // Offered for the project (nullptr: none open)? A wizard that is not is listed as not
-    // available and cannot run.
+    // Offered for the project (nullptr: none open, or the active one is of another personality
+    // than the wizard's)? A wizard that is not is listed as not available and cannot run.
     virtual bool IsVisible(IQProject* project)
     {
         (void)project;

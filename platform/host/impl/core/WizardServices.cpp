@@ -45,7 +45,12 @@ public:
         auto it = Wizards().find(kind);
         if (it == Wizards().end()) return false;
         TIntfPtr<IQTAWizard> keep = it->second.Wizard;
-        return keep->IsVisible(ActiveProject().get());
+        // A wizard works on projects of its own personality: one of another is none to it.
+        auto project = ActiveProject();
+        const String personality = keep->GetPersonality();
+        if (project && !personality.empty() && !SameText(project->Personality(), personality))
+            project = nullptr;
+        return keep->IsVisible(project.get());
     }
 };
 
