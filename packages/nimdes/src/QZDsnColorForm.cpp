@@ -494,7 +494,19 @@ String TQZColorEditor::GetValue()
     return ColorToText(v.empty() ? fcDefault : TextToInt(v));
 }
 
-void TQZColorEditor::SetValue(const String& text) { TPropertyEditor::SetValue(IntToStr(TextToColor(text))); }
+void TQZColorEditor::SetValue(const String& text)
+{
+    TQZColor c;
+    try {
+        c = TextToColor(text);
+    } catch (const EConvertError&) {
+        // The inspector shows the text alone: it names the property and what it takes.
+        const String owner = PropCount() == 1 && GetComponent(0) ? GetComponent(0)->Name() + "." : String();
+        throw EConvertError(owner + GetName() + ": '" + text +
+                            "' is no colour (a colour name such as Gold, or a number such as $0000FF)");
+    }
+    TPropertyEditor::SetValue(IntToStr(c));
+}
 
 void TQZColorEditor::Edit()
 {

@@ -230,7 +230,15 @@ TEST(nimdes_Color, EditorShowsNamesAndTakesNamesOrNumbers)
         EXPECT_EQ(value, r.Stored) << r.Text;
     }
     EXPECT_EQ(modified, 4);
-    EXPECT_THROW(e.SetValue("Goldish"), EConvertError);
+    try {
+        e.SetValue("Goldish");
+        ADD_FAILURE() << "taken";
+    } catch (const EConvertError& x) {
+        // the inspector shows the message alone: it names the property
+        EXPECT_EQ(x.Message(),
+                  "BGColor: 'Goldish' is no colour (a colour name such as Gold, or a number such as "
+                  "$0000FF)");
+    }
     EXPECT_EQ(value, "42") << "a refused text leaves the value";
     std::vector<String> values;
     e.GetValues([&](const String& v) { values.push_back(v); });

@@ -114,7 +114,10 @@ TEST(nimdes_EditorsHost, ColourPropertyOpensOnTheFormsValueOrTheTypedOne)
     r = Idehost("form.QZColorForm=Button1\n", {"load", "nimdes", "design", NIMDES_SAMPLE_FORM, "property",
                                                "QZButton1", "Color", "TQZColor", "Silber"});
     EXPECT_EQ(r.Status, 1);
-    EXPECT_NE(r.Err.find("'Silber' is not a valid integer value"), String::npos) << r.Err;
+    EXPECT_NE(r.Err.find("QZButton1.Color: 'Silber' is no colour (a colour name such as Gold, or a number "
+                         "such as $0000FF)"),
+              String::npos)
+        << r.Err;
 }
 
 TEST(nimdes_EditorsHost, UnansweredColourDialogChangesNothing)
@@ -302,8 +305,9 @@ TEST(nimdes_EditorsHost, ApplicationWizardRefusesBadNamesAndFoldersBeforeWriting
     const String base = FreshTestDir(), dir = base + "projects/";
     ASSERT_TRUE(ForceDirectories(dir));
     const struct {
-        const char *Name, *Dir, *Error;
+        String Name, Dir, Error;
     } cases[] = {
+        {String(300, 'a'), "Shop", "Project name is too long (300 characters, at most 240)"},
         {"../escape", "Shop", "Project name \"../escape\" is no identifier"},
         {"My Shop", "Shop", "Project name \"My Shop\" is no identifier"},
         {"Shop", "", "Project directory required"},
