@@ -822,3 +822,61 @@ TEST_F(kvtcompro_CoClassUpdater, AncestorMembersOnlyWhenTheEnvironmentAsks)
 }
 
 }  // namespace
+
+namespace {
+
+// An edit of two CoClasses whose second unit cannot be updated changes no unit and no name, and
+// says why: a unit gone from the disk is found before anything is written; a unit that fails
+// halfway has the units updated before it put back.
+TEST_F(kvtcompro_CoClassUpdater, ApplyReachesEveryUnitOrNone)
+{
+    struct TCase {
+        const char* name;
+        const char* gone;  // the second unit's file: removed (nullptr: no class in it nor its header)
+        const char* why;
+    } cases[] = {
+        {"removed", "GoneImpl1.cpp", "the file does not exist"},
+        {"emptied", nullptr, "No classes found in module GoneImpl1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainProjectGroup()->CloseAll(0);
+        ClearReceivedFiles();
+        FreshDir(dir);
+        MakeOrders();
+        SetDialogAnswer("com.coclass", "Gone");
+        ASSERT_TRUE(Run("COM Object"));
+        for (const auto& f : ReceivedFiles())
+            if (!FileExists(f.FileName)) AtomicWriteFileNoSync(f.FileName, f.Text);
+        const auto typelib = [](std::vector<String> args) {
+            std::ostringstream out;
+            RunTypeLibCommand(std::move(args), out);
+            return String(out.str());
+        };
+        const String gone = dir + "GoneImpl1.cpp";
+        if (c.gone)
+            ASSERT_TRUE(DeleteFile(gone));
+        else
+            for (const String& file : {gone, ChangeFileExt(gone, ".h")})
+                AtomicWriteFileNoSync(file, "// nothing here\r\n");
+        const String header = Header(), source = Source();
+        typelib({"edit"});
+        typelib({"rename", "Orders", "Sales"});
+        typelib({"method", "IOrders", "Ship", "long:Count"});
+        typelib({"method", "IGone", "Ship", "long:Count"});
+        try {
+            typelib({"apply"});
+            ADD_FAILURE() << "applied";
+        } catch (const EHostError& e) {
+            EXPECT_EQ(e.Message(), "The unit " + gone + " cannot be updated: " + c.why);
+        }
+        EXPECT_EQ(Header(), header);
+        EXPECT_EQ(Source(), source);
+        TIntfPtr<IQProjectFileEntries> entries;
+        ASSERT_TRUE(Supports(GetProjectUpdater(ActiveProject().get()), entries));
+        EXPECT_EQ(entries->CoClassUnit("Orders"), dir + "OrdersImpl1.cpp");
+        EXPECT_EQ(entries->CoClassUnit("Sales"), "");
+    }
+}
+
+}  // namespace

@@ -58,8 +58,8 @@ std::vector<TTypeLibParam> ParamsOf(const TTypeLibrary& lib, const std::vector<S
 void ApplyEdit(IQProject* p, IQTypeLibModule& m, std::ostream& out)
 {
     TTypeLibrary& lib = *m.TypeLibrary();
-    TCPPUpdaters* updaters = CppUpdaters();
-    if (!updaters) throw EHostError("No package updates the units of a type library");
+    TCPPUpdaters* cppUpdaters = CppUpdaters();
+    if (!cppUpdaters) throw EHostError("No package updates the units of a type library");
     TIntfPtr<IQProjectFileEntries> entries;
     if (!Supports(GetProjectUpdater(p), entries)) throw EHostError("The project has no updater");
     std::vector<String> units;
@@ -71,15 +71,53 @@ void ApplyEdit(IQProject* p, IQTypeLibModule& m, std::ostream& out)
         if (!unit.empty() && std::find(units.begin(), units.end(), unit) == units.end())
             units.push_back(unit);
     }
+    // every unit is checked before any changes: an edit reaches all of them or none
+    std::vector<TIntfPtr<IQCoClassUpdater>> updaters;
     for (const String& unit : units) {
         TIntfPtr<IQModule> module;
         for (int i = 0; i < p->ModuleCount() && !module; ++i)
-            if (p->Module(i)->FileName() == unit) module = p->Module(i);
-        TIntfPtr<IQCoClassUpdater> u = module ? updaters->CreateCoClassUpdater(module.get()) : nullptr;
-        if (!u) throw EHostError("The unit " + unit + " cannot be updated");
-        u->Update(p);
-        out << (u->Modified() ? "updated " : "unchanged ") << unit << "\n";
+            if (SameFileName(p->Module(i)->FileName(), unit)) module = p->Module(i);
+        const char* why = !module             ? "the project has no such unit"
+                          : !FileExists(unit) ? "the file does not exist"
+                                              : nullptr;
+        TIntfPtr<IQCoClassUpdater> u = why ? nullptr : cppUpdaters->CreateCoClassUpdater(module.get());
+        if (!why && !u) why = "no package updates such a unit";
+        if (why) throw EHostError("The unit " + unit + " cannot be updated: " + why);
+        updaters.push_back(u);
     }
+    // a unit that fails takes back what it changed; the units updated before it are put back too
+    std::vector<std::pair<String, String>> before;
+    for (const String& unit : units)
+        for (const String& file : {unit, ChangeFileExt(unit, ".h")})
+            if (FileExists(file)) before.emplace_back(file, ReadFileBytes(file));
+    TIntfPtr<IQCoClassRename> rename;
+    Supports(entries.get(), rename);
+    std::vector<std::pair<String, String>> renamed;  // (new name, old name) of the CoClasses moved
+    for (int i = 0; i < lib.TypeCount(); ++i)
+        if (const TTypeObject* t = lib.Type(i); t->Kind() == tkCoClass && !t->Edit.OldName.empty())
+            renamed.emplace_back(t->Name(), t->Edit.OldName);
+    String report;
+    std::size_t i = 0;
+    const auto takeBack = [&] {
+        for (const auto& [file, text] : before)
+            if (ReadFileBytes(file) != text) AtomicWriteFile(file, text);
+        if (rename)
+            for (const auto& [now, old] : renamed)
+                if (!entries->CoClassUnit(now).empty()) rename->Rename(now, old);
+    };
+    try {
+        for (; i < units.size(); ++i) {
+            updaters[i]->Update(p);
+            report += (updaters[i]->Modified() ? "updated " : "unchanged ") + units[i] + "\n";
+        }
+    } catch (const Exception& e) {
+        takeBack();
+        throw EHostError("The unit " + units[i] + " cannot be updated: " + e.Message());
+    } catch (...) {
+        takeBack();
+        throw;
+    }
+    out << report;
     m.AcceptEdit();
 }
 
