@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "QZDsnAppWizForm.h"
+#include "QZDsnFormWizard.h"
+#include "QZDsnFrameWizard.h"
 #include "host/CppProject.h"
 #include "host/CppProjectOptions.h"
 #include "host/GalleryServices.h"
@@ -167,77 +169,6 @@ void TQZApplicationWizard::SetupProject(IQProject* project)
                                                     IncludeTrailingPathDelimiter(lib + "include")));
 }
 
-namespace {
-struct TTypeItem {
-    const char *Caption, *Description;
-};
-const TTypeItem kFormTypes[] = {
-    {"Application Form", "Used in Application Mode"},
-    {"Application Form 3.2", "Used in Application Mode for PDA support"},
-    {"Application Form WAP", "Used in Application Mode for WAP support"},
-    {"Page Form", "Used in Page Mode"},
-    {"Page Form 3.2", "Used in Page Mode for PDA support"},
-};
-const TTypeItem kFrameTypes[] = {
-    {"HTML 4.0", "Used in HTML 4.0 Applications"},
-    {"HTML 3.2", "Used in HTML 3.2 Applications for PDA support"},
-};
-}  // namespace
-
-TformTypeWizard::TformTypeWizard(TComponent* AOwner, bool frame) : TForm(AOwner), FFrame(frame)
-{
-    SetName(frame ? "formFrameWizard" : "formFormWizard");
-    SetCaption(frame ? "New Frame Wizard" : "New Form Wizard");
-    SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
-    SetBounds(0, 0, 250, frame ? 200 : 250);
-    Panel1 = new TControl(this);
-    Panel1->SetName("Panel1");
-    Panel1->SetParent(this);
-    Button1 = new TButton(this);
-    Button1->SetName("Button1");
-    Button1->SetParent(Panel1);
-    Button1->SetBounds(81, 8, 75, 25);
-    Button1->SetCaption("&Ok");
-    Button1->SetDefault(true);
-    Button1->SetModalResult(mrOk);
-    Button2 = new TButton(this);
-    Button2->SetName("Button2");
-    Button2->SetParent(Panel1);
-    Button2->SetBounds(165, 8, 75, 25);
-    Button2->SetCaption("&Cancel");
-    Button2->SetCancel(true);
-    Button2->SetModalResult(mrCancel);
-    Panel2 = new TControl(this);
-    Panel2->SetName("Panel2");
-    Panel2->SetParent(this);
-    rgrpForm = new TRadioGroup(this);
-    rgrpForm->SetName("rgrpForm");
-    rgrpForm->SetParent(Panel2);
-    rgrpForm->SetBounds(8, 8, 229, frame ? 111 : 161);
-    rgrpForm->SetCaption(frame ? " Select Type of Frame " : " Select Type of Form ");
-    lablDesc = new TLabel(this);
-    lablDesc->SetName("lablDesc");
-    lablDesc->SetParent(Panel2);
-    lablDesc->SetBounds(8, frame ? 126 : 176, 0, 0);
-    if (frame)
-        for (const auto& t : kFrameTypes) rgrpForm->Items()->Add(t.Caption);
-    else
-        for (const auto& t : kFormTypes) rgrpForm->Items()->Add(t.Caption);
-    rgrpForm->OnClick = [this](TObject* s) { rgrpFormClick(s); };
-    rgrpForm->SetItemIndex(0);
-    rgrpFormClick(rgrpForm);
-}
-
-void TformTypeWizard::rgrpFormClick(TObject*)
-{
-    const int i = rgrpForm->ItemIndex();
-    const int n = FFrame ? 2 : 5;
-    if (i < 0 || i >= n) return;
-    lablDesc->SetCaption((FFrame ? kFrameTypes : kFormTypes)[i].Description);
-    FFormType = static_cast<TQZFormType>(i);
-}
-
 TIntfPtr<IQGalleryCategory> TQZUnitWizard::GetGalleryCategory() { return GalleryCategory(IsCpp, "", false); }
 
 bool TQZUnitWizard::IsVisible(IQProject* project)
@@ -254,7 +185,8 @@ void TQZFrameWizard::Execute() { Run(true); }
 
 void TQZUnitWizard::Run(bool frame)
 {
-    std::unique_ptr<TformTypeWizard> dlg(new TformTypeWizard(nullptr, frame));
+    std::unique_ptr<TformTypeWizard> dlg(frame ? static_cast<TformTypeWizard*>(new TformFrameWizard(nullptr))
+                                               : new TformFormWizard(nullptr));
     if (dlg->ShowModal() != mrOk) return;
     auto ms = ModuleServices();
     Settings().ProjectDir = GetIDEProjectPath();

@@ -58,24 +58,6 @@ public:
     static void SetupProject(IQProject* project);
 };
 
-// The dialog of the form and frame wizards: the type of the new form or frame.
-class TformTypeWizard : public TForm {
-public:
-    TformTypeWizard(TComponent* AOwner, bool frame);
-    TControl* Panel1;
-    TControl* Panel2;
-    TRadioGroup* rgrpForm;
-    TLabel* lablDesc;
-    TButton* Button1;
-    TButton* Button2;
-    void rgrpFormClick(TObject* Sender);
-    TQZFormType FormType() const { return FFormType; }
-
-private:
-    bool FFrame;
-    TQZFormType FFormType = ftApp;
-};
-
 class TQZUnitWizard : public TQZWizard {
 public:
     using TQZWizard::TQZWizard;

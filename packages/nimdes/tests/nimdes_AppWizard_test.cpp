@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QZDsnAppWizForm.h"
+#include "QZDsnFrameWizard.h"
 #include "host/CppProject.h"
 #include "testsupport/TestDir.h"
 #include "hostimpl/HostImpl.h"
@@ -157,6 +158,33 @@ TEST(nimdes_AppWizard, OkRefusesANameOrFolderItWouldNotTake)
     EXPECT_EQ(f.LabelWarning->Caption(), "Warning: Directory already exists!");
     f.actnOkExecute(nullptr);
     EXPECT_EQ(f.ProjectDir, "Shop/");
+}
+
+// The form and the frame wizard each have their dialog: its types, their descriptions and the
+// type chosen.
+TEST(nimdes_AppWizard, FormAndFrameDialogsOfferTheirTypes)
+{
+    TformFormWizard form(nullptr);
+    TformFrameWizard frame(nullptr);
+    EXPECT_EQ(form.Name(), "formFormWizard");
+    EXPECT_EQ(form.Caption(), "New Form Wizard");
+    EXPECT_EQ(form.rgrpForm->Caption(), " Select Type of Form ");
+    EXPECT_EQ(form.rgrpForm->BoundsRect(), Rect(8, 8, 8 + 229, 8 + 161));
+    EXPECT_EQ(form.lablDesc->Top(), 176);
+    EXPECT_EQ(form.rgrpForm->Items()->Count(), 5);
+    EXPECT_EQ(form.lablDesc->Caption(), "Used in Application Mode");
+    form.rgrpForm->SetItemIndex(4);
+    EXPECT_EQ(form.FormType(), ftPage32);
+    EXPECT_EQ(form.lablDesc->Caption(), "Used in Page Mode for PDA support");
+    EXPECT_EQ(frame.Name(), "formFrameWizard");
+    EXPECT_EQ(frame.Caption(), "New Frame Wizard");
+    EXPECT_EQ(frame.rgrpForm->Caption(), " Select Type of Frame ");
+    EXPECT_EQ(frame.rgrpForm->Height(), 111);
+    EXPECT_EQ(frame.lablDesc->Top(), 126);
+    EXPECT_EQ(frame.rgrpForm->Items()->Count(), 2);
+    frame.rgrpForm->SetItemIndex(1);
+    EXPECT_EQ(frame.FormType(), ftApp32);
+    EXPECT_EQ(frame.lablDesc->Caption(), "Used in HTML 3.2 Applications for PDA support");
 }
 
 TEST(nimdes_AppWizard, ThreadPoolOnlyForIsapiAndOkCopiesTheChoices)
