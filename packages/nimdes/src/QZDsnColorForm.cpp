@@ -539,5 +539,13 @@ void TQZColorEditor::ListDrawValue(const String& value, TCanvas& canvas, const T
 void TQZColorEditor::PropDrawValue(TCanvas& canvas, const TRect& r, bool selected)
 {
     const String v = GetValue();
-    if (!v.empty()) ListDrawValue(v, canvas, r, selected);
+    if (v.empty())
+        DefaultPropertyDrawValue(*this, canvas, r);
+    else
+        ListDrawValue(v, canvas, r, selected);
+}
+
+void TQZColorEditor::PropDrawName(TCanvas& canvas, const TRect& r, bool)
+{
+    DefaultPropertyDrawName(*this, canvas, r);
 }

@@ -150,7 +150,9 @@ public:
     void SetValue(const String& text) override;
     void Edit() override;
     void ListDrawValue(const String& value, TCanvas& canvas, const TRect& r, bool selected);
+    // A colour value as in the list; the name, and an empty value, drawn as the inspector does.
     void PropDrawValue(TCanvas& canvas, const TRect& r, bool selected);
+    void PropDrawName(TCanvas& canvas, const TRect& r, bool selected);
     // The colour of the swatch's frame.
     static TColor SwatchFrameColor(TColor c, bool selected);
 };

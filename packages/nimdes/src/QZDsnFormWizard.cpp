@@ -11,7 +11,8 @@ const TQZTypeItem kFormTypes[] = {
 }  // namespace
 
 TformTypeWizard::TformTypeWizard(TComponent* AOwner, const String& name, const String& caption,
-                                 const String& groupCaption, int groupHeight, std::span<const TQZTypeItem> types)
+                                 const String& groupCaption, int groupHeight,
+                                 std::span<const TQZTypeItem> types)
     : TForm(AOwner), FTypes(types)
 {
     SetName(name);

@@ -8,6 +8,7 @@ const TQZTypeItem kFrameTypes[] = {
 }  // namespace
 
 TformFrameWizard::TformFrameWizard(TComponent* AOwner)
-    : TformTypeWizard(AOwner, "formFrameWizard", "New Frame Wizard", " Select Type of Frame ", 111, kFrameTypes)
+    : TformTypeWizard(AOwner, "formFrameWizard", "New Frame Wizard", " Select Type of Frame ", 111,
+                      kFrameTypes)
 {
 }

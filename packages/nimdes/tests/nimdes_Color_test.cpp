@@ -270,6 +270,16 @@ TEST(nimdes_Color, SwatchFrame)
     EXPECT_EQ(canvas.Ops()[0].Brush, clRed);
     EXPECT_EQ(canvas.Ops()[0].Pen, clBlack);
     EXPECT_EQ(canvas.Ops()[1].Text, "Red");
+    // the inspector's row: the value as in the list, the name as the inspector draws names
+    canvas.Clear();
+    e.PropDrawValue(canvas, Rect(0, 0, 100, 16), true);
+    e.PropDrawName(canvas, Rect(0, 20, 100, 36), true);
+    ASSERT_EQ(canvas.Ops().size(), 3u);
+    EXPECT_EQ(canvas.Ops()[0].Kind, TCanvasOp::Rectangle);
+    EXPECT_EQ(canvas.Ops()[1].Text, "Red");
+    EXPECT_EQ(canvas.Ops()[2].Kind, TCanvasOp::TextRect);
+    EXPECT_EQ(canvas.Ops()[2].Text, "BGColor");
+    EXPECT_EQ(canvas.Ops()[2].R, Rect(0, 20, 100, 36));
 }
 
 TEST(nimdes_Color, DialogOkTakesTheIdentifierCancelKeepsTheValue)

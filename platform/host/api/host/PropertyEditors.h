@@ -66,6 +66,13 @@ protected:
     TPropertyTarget FTarget;
 };
 
+class TCanvas;
+struct TRect;
+// The object inspector's own drawing of a property's name and of its value, for editors that
+// draw their rows: the text at the row's left edge, clipped to the row.
+HOST_API void DefaultPropertyDrawName(TPropertyEditor& editor, TCanvas& canvas, const TRect& r);
+HOST_API void DefaultPropertyDrawValue(TPropertyEditor& editor, TCanvas& canvas, const TRect& r);
+
 class HOST_API TStringProperty : public TPropertyEditor {
 public:
     using TPropertyEditor::TPropertyEditor;

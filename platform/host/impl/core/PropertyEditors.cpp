@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hostimpl/DesignRegistries.h"
+#include "zub/Graphics.h"
 
 const TTypeInfo TypeInfoString{"String", tkString};
 const TTypeInfo TypeInfoFileName{"TFileName", tkString};
@@ -55,4 +56,14 @@ TPropertyEditorClass FindPropertyEditor(const TTypeInfo* propertyType, TComponen
         return it->Editor;
     }
     return nullptr;
+}
+
+void DefaultPropertyDrawName(TPropertyEditor& editor, TCanvas& canvas, const TRect& r)
+{
+    canvas.TextRect(r, r.Left + 1, r.Top + 1, editor.GetName());
+}
+
+void DefaultPropertyDrawValue(TPropertyEditor& editor, TCanvas& canvas, const TRect& r)
+{
+    canvas.TextRect(r, r.Left + 1, r.Top + 1, editor.GetValue());
 }
