@@ -134,37 +134,44 @@ private:
     TEdit* FEdit;
 };
 
-class TButtonView : public QPushButton, public TControlView {
+// A button widget clicks by its own signal (mouse or keyboard), not through the view's mouse
+// filter: the click is the model's Click, and a button that has a checked state shows the
+// model's afterwards (a handler may have kept or changed it).
+template <class TWidget, class TModel>
+class TButtonWidgetView : public TWidget, public TControlView {
 public:
-    explicit TButtonView(TButton* c, QWidget* parent) : QPushButton(parent), TControlView(c, this), FButton(c)
+    TButtonWidgetView(TModel* c, QWidget* parent) : TWidget(parent), TControlView(c, this), FButton(c)
     {
-        QObject::connect(this, &QPushButton::clicked, [this] {
-            if (Control()) Guarded([&] { FButton->Click(); });
+        QObject::connect(this, &QAbstractButton::clicked, [this] {
+            if (!Control()) return;
+            Guarded([&] { FButton->Click(); });
+            if constexpr (requires { FButton->Checked(); })
+                if (Control()) this->setChecked(FButton->Checked());
         });
     }
     bool ClicksByMouse() const override { return false; }
+
+protected:
+    TModel* const FButton;
+};
+
+class TButtonView : public TButtonWidgetView<QPushButton, TButton> {
+public:
+    using TButtonWidgetView::TButtonWidgetView;
 
 protected:
     void ApplyText() override
     {
         setText(Q(FButton->Caption()).replace("&&", "\x01").remove('&').replace("\x01", "&"));
     }
-
-private:
-    TButton* FButton;
 };
 
-class TSpeedButtonView : public QToolButton, public TControlView {
+class TSpeedButtonView : public TButtonWidgetView<QToolButton, TSpeedButton> {
 public:
-    explicit TSpeedButtonView(TSpeedButton* c, QWidget* parent)
-        : QToolButton(parent), TControlView(c, this), FButton(c)
+    explicit TSpeedButtonView(TSpeedButton* c, QWidget* parent) : TButtonWidgetView(c, parent)
     {
         setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        QObject::connect(this, &QToolButton::clicked, [this] {
-            if (Control()) Guarded([&] { FButton->Click(); });
-        });
     }
-    bool ClicksByMouse() const override { return false; }
 
 protected:
     void ApplyText() override { setText(Q(FButton->Caption())); }
@@ -178,57 +185,33 @@ protected:
         if (!glyph.isNull()) setIconSize(glyph.size());
     }
     std::vector<TProp> StateProps() const override { return {TProp::Style, TProp::Picture, TProp::Checked}; }
-
-private:
-    TSpeedButton* FButton;
 };
 
-class TCheckBoxView : public QCheckBox, public TControlView {
+class TCheckBoxView : public TButtonWidgetView<QCheckBox, TCheckBox> {
 public:
-    explicit TCheckBoxView(TCheckBox* c, QWidget* parent) : QCheckBox(parent), TControlView(c, this), FBox(c)
-    {
-        QObject::connect(this, &QCheckBox::clicked, [this] {
-            if (!Control()) return;
-            Guarded([&] { FBox->Click(); });
-            if (Control()) setChecked(FBox->Checked());
-        });
-    }
-    bool ClicksByMouse() const override { return false; }
+    using TButtonWidgetView::TButtonWidgetView;
 
 protected:
-    void ApplyText() override { setText(Q(FBox->Caption())); }
+    void ApplyText() override { setText(Q(FButton->Caption())); }
     void ApplyState() override
     {
-        setChecked(FBox->Checked());
-        setLayoutDirection(FBox->Alignment() == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+        setChecked(FButton->Checked());
+        setLayoutDirection(FButton->Alignment() == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
     }
     std::vector<TProp> StateProps() const override { return {TProp::Checked, TProp::Style}; }
-
-private:
-    TCheckBox* FBox;
 };
 
-class TRadioButtonView : public QRadioButton, public TControlView {
+class TRadioButtonView : public TButtonWidgetView<QRadioButton, TRadioButton> {
 public:
-    explicit TRadioButtonView(TRadioButton* c, QWidget* parent)
-        : QRadioButton(parent), TControlView(c, this), FButton(c)
+    explicit TRadioButtonView(TRadioButton* c, QWidget* parent) : TButtonWidgetView(c, parent)
     {
         setAutoExclusive(false);  // the model unchecks the siblings
-        QObject::connect(this, &QRadioButton::clicked, [this] {
-            if (!Control()) return;
-            Guarded([&] { FButton->Click(); });
-            if (Control()) setChecked(FButton->Checked());
-        });
     }
-    bool ClicksByMouse() const override { return false; }
 
 protected:
     void ApplyText() override { setText(Q(FButton->Caption())); }
     void ApplyState() override { setChecked(FButton->Checked()); }
     std::vector<TProp> StateProps() const override { return {TProp::Checked}; }
-
-private:
-    TRadioButton* FButton;
 };
 
 // ---- lists and grids, painted by the model through a canvas

@@ -30,6 +30,7 @@
 #include <thread>
 
 #include "Common.h"
+#include "testsupport/Files.h"
 #include "testsupport/TestDir.h"
 #include "media/Avi.h"
 #include "rtl/Files.h"
@@ -772,11 +773,6 @@ protected:
         s.connectToServer(QString::fromStdString(path));
         ASSERT_TRUE(s.waitForConnected(5000)) << s.errorString().toStdString();
     }
-    static std::string Read(const std::string& file)
-    {
-        std::ifstream in(file);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     std::string folder, path;
 };
 
@@ -854,7 +850,7 @@ TEST_F(ZubQtProbe, RemovesOnlyTheSocketItMade)
         s.connectToServer(QString::fromStdString(path));
         EXPECT_FALSE(s.waitForConnected(1000));
     }
-    EXPECT_EQ(Read(path), "Tipps");
+    EXPECT_EQ(FileText(path), "Tipps");
 
     std::filesystem::remove(path);
     {
@@ -863,5 +859,5 @@ TEST_F(ZubQtProbe, RemovesOnlyTheSocketItMade)
         std::filesystem::remove(path);
         std::ofstream(path) << "Zahlen";
     }
-    EXPECT_EQ(Read(path), "Zahlen");
+    EXPECT_EQ(FileText(path), "Zahlen");
 }

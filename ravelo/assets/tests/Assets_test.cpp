@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "media/Avi.h"
+#include "testsupport/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -28,14 +29,6 @@ std::vector<std::uint8_t> ReadAll(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Lines(const fs::path& p)
-{
-    std::ifstream in(p);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
 }
 
 // The program opens picture names as they stand and the file system ignores case, so a name
@@ -131,7 +124,7 @@ TEST(Pictures, GreyVariantsHaveNoColour)
 TEST(Manifest, ListsExactlyTheFilesOfTheProgramFolder)
 {
     std::set<std::string> listed;
-    for (const auto& line : Lines(kAssets / "MANIFEST")) {
+    for (const auto& line : FileLines(kAssets / "MANIFEST")) {
         if (line.empty() || line[0] == '#') continue;
         EXPECT_TRUE(listed.insert(line).second) << "listed twice: " << line;
         EXPECT_TRUE(fs::is_regular_file(kAssets / line)) << "listed but missing: " << line;
@@ -150,7 +143,7 @@ TEST(Manifest, ListsExactlyTheFilesOfTheProgramFolder)
 
 TEST(DefaultData, MusterprofilIsTheCurrentProfileWithEveryKey)
 {
-    const auto profiles = Lines(kAssets / "data/profile.txt");
+    const auto profiles = FileLines(kAssets / "data/profile.txt");
     ASSERT_FALSE(profiles.empty());
     EXPECT_EQ(profiles.back(), "Musterprofil");
 
@@ -160,14 +153,14 @@ TEST(DefaultData, MusterprofilIsTheCurrentProfileWithEveryKey)
     for (int i = 2; i <= 21; ++i) expected.push_back("CheckBox" + std::to_string(i) + "=true");
     expected.push_back("RadioButton1=true");
     for (int i = 2; i <= 5; ++i) expected.push_back("RadioButton" + std::to_string(i) + "=false");
-    EXPECT_EQ(Lines(kAssets / "data/Musterprofil.ini"), expected);
+    EXPECT_EQ(FileLines(kAssets / "data/Musterprofil.ini"), expected);
 
-    EXPECT_TRUE(Lines(kAssets / "data/history.txt").empty());
+    EXPECT_TRUE(FileLines(kAssets / "data/history.txt").empty());
 }
 
 TEST(DefaultData, ArchiveHoldsDrawLines)
 {
-    const auto lines = Lines(kAssets / "data/dorov_zahlen.txt");
+    const auto lines = FileLines(kAssets / "data/dorov_zahlen.txt");
     ASSERT_GT(lines.size(), 5000u);
     for (const auto& l : {lines.front(), lines.back()}) {
         ASSERT_GE(l.size(), 9u) << l;

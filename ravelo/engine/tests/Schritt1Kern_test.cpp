@@ -10,7 +10,7 @@
 
 #include "Schritt1Kern.h"
 #include "Testordner.h"
-#include "schritt1_Testhilfen.h"
+#include "testsupport/Files.h"
 #include "Tippdateien.h"
 #include "Vergleichslauf.h"
 #include "rtl/Files.h"
@@ -213,7 +213,7 @@ TEST_F(Schritt1KernTest, PairFilesCheckedByHand)
     EXPECT_EQ(gezeigt.front(), 1);
     EXPECT_EQ(gezeigt.back(), 48);
 
-    const auto gegliedert = zeilen_von(ordner + DATEI_ZWILLINGE_GEGLIEDERT);
+    const auto gegliedert = FileLines(ordner + DATEI_ZWILLINGE_GEGLIEDERT);
     ASSERT_EQ(gegliedert.size(), 1176u);
     EXPECT_EQ(gegliedert[0], "1+2: 1,2,2,");
     EXPECT_EQ(gegliedert[1], "1+3: 1,");
@@ -222,7 +222,7 @@ TEST_F(Schritt1KernTest, PairFilesCheckedByHand)
     EXPECT_EQ(gegliedert[48 + 41], "2+44: 5,");
     EXPECT_EQ(gegliedert[1175], "48+49: ");
 
-    const auto zaehler = zeilen_von(ordner + DATEI_ZWILLINGE);
+    const auto zaehler = FileLines(ordner + DATEI_ZWILLINGE);
     ASSERT_EQ(zaehler.size(), 1177u);
     EXPECT_EQ(
         zaehler[0], "Z" + [] {
@@ -235,7 +235,7 @@ TEST_F(Schritt1KernTest, PairFilesCheckedByHand)
     EXPECT_EQ(zaehler[48], "1+49." + wiederhole("0,", 1000));
     EXPECT_EQ(zaehler[1 + 48 + 41], "2+44.1,0,0,0,0,1," + wiederhole("0,", 994));
 
-    const auto prozent = zeilen_von(ordner + DATEI_ZWILLINGE_PROZENT);
+    const auto prozent = FileLines(ordner + DATEI_ZWILLINGE_PROZENT);
     ASSERT_EQ(prozent.size(), 1177u);
     EXPECT_EQ(prozent[0], zaehler[0]);
     EXPECT_EQ(prozent[1], "1+2.100,33,67," + wiederhole("0,", 997));
@@ -285,7 +285,7 @@ TEST_F(Schritt1KernTest, PoolFileHoldsTwentyLinesWhateverN)
     for (int i = 0; i < 18; ++i) pool.push_back(40 - i);
     setze_Pool(*z, pool);
     ASSERT_TRUE(schreibe_Pooldatei(ordner + "pool.txt", *z));
-    const auto zeilen = zeilen_von(ordner + "pool.txt");
+    const auto zeilen = FileLines(ordner + "pool.txt");
     ASSERT_EQ(zeilen.size(), 20u);
     EXPECT_EQ(zeilen[0], "40");
     EXPECT_EQ(zeilen[17], "23");
@@ -307,7 +307,7 @@ TEST_F(Schritt1KernTest, CombinationsInPositionOrderKeepThePoolOrder)
         std::uint64_t geschrieben = 0;
         ASSERT_TRUE(schreibe_Kombinationen(ordner + "k.cvs", pool, &geschrieben));
         EXPECT_EQ(geschrieben, f.zeilen);
-        const auto zeilen = zeilen_von(ordner + "k.cvs");
+        const auto zeilen = FileLines(ordner + "k.cvs");
         ASSERT_EQ(zeilen.size(), f.zeilen);
         EXPECT_EQ(zeilen[0], "49,47,45,43,41,39");
         EXPECT_EQ(zeilen[1], "49,47,45,43,41,37");

@@ -10,7 +10,7 @@
 #include "Tippdateien.h"
 #include "rtl/Clock.h"
 #include "rtl/Debug.h"
-#include "schritt1_Testhilfen.h"
+#include "testsupport/Files.h"
 #include "schritt23_Fenster.h"
 
 namespace {
@@ -85,10 +85,10 @@ TEST_F(Schritt23TreiberTest, StepsTwoAndThreeRunInTurnThenThePicturesAreReleased
     EXPECT_EQ(anzahl(spuren, "Warte auf Ende TSchritt2 ....."), 0u);
     EXPECT_EQ(anzahl(spuren, "Warte auf Ende TSchritt3 ....."), 0u);
 
-    EXPECT_EQ(zeilen_von(Dateipfad(DATEI_ERSETZT_GELOESCHT, f.schluessel)).size(), 4u);
+    EXPECT_EQ(FileLines(Dateipfad(DATEI_ERSETZT_GELOESCHT, f.schluessel)).size(), 4u);
     // 12 tips asked, 4 filtered lines: the two after the two best are selected.
-    EXPECT_EQ(zeilen_von(Dateipfad(DATEI_AUSGEWAEHLT, f.schluessel)).size(), 2u);
-    EXPECT_THAT(zeilen_von(ordner + DATEI_HISTORY), ElementsAre(f.schluessel));
+    EXPECT_EQ(FileLines(Dateipfad(DATEI_AUSGEWAEHLT, f.schluessel)).size(), 2u);
+    EXPECT_THAT(FileLines(ordner + DATEI_HISTORY), ElementsAre(f.schluessel));
 }
 
 TEST_F(Schritt23TreiberTest, NoStepTickedOnlyAsksForTheComparisonAndReleases)

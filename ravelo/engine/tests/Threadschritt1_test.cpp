@@ -12,7 +12,7 @@
 
 #include "Schritt1Fenster.h"
 #include "Testordner.h"
-#include "schritt1_Testhilfen.h"
+#include "testsupport/Files.h"
 #include "Thread_Sarnik.h"
 #include "Threadschritt1.h"
 #include "Tippdateien.h"
@@ -183,10 +183,10 @@ protected:
         EXPECT_EQ(std::count(f.protokoll.begin(), f.protokoll.end(), "ProgressBar1"), 1);
 
         const std::vector<int> pool = f.pool();
-        const auto vorschlag = zeilen_von(datei(DATEI_VORSCHLAG));
+        const auto vorschlag = FileLines(datei(DATEI_VORSCHLAG));
         ASSERT_EQ(vorschlag.size(), 20u);
         for (int i = 0; i < 20; ++i) EXPECT_EQ(vorschlag[i], std::to_string(pool[i]));
-        const auto kombinationen = zeilen_von(datei(DATEI_ERSETZT));
+        const auto kombinationen = FileLines(datei(DATEI_ERSETZT));
         const std::map<int, std::size_t> C = {{18, 18564}, {19, 27132}, {20, 38760}, {30, 593775}};
         ASSERT_EQ(kombinationen.size(), C.at(N));
         EXPECT_EQ(kombinationen.front(), verbunden(pool, 0, 6));
@@ -268,9 +268,9 @@ TEST_F(Schritt1ThreadTest, PairSourceWritesItsFilesAndTakesDistinctNumbers)
     std::vector<String> gezeigt;
     for (int a = 1; a <= 48; ++a) gezeigt.push_back(std::to_string(a));
     EXPECT_EQ(f.label1, gezeigt);
-    EXPECT_EQ(zeilen_von(ordner + DATEI_ZWILLINGE_GEGLIEDERT).size(), 1176u);
-    EXPECT_EQ(zeilen_von(ordner + DATEI_ZWILLINGE).size(), 1177u);
-    EXPECT_EQ(zeilen_von(ordner + DATEI_ZWILLINGE_PROZENT).size(), 1177u);
+    EXPECT_EQ(FileLines(ordner + DATEI_ZWILLINGE_GEGLIEDERT).size(), 1176u);
+    EXPECT_EQ(FileLines(ordner + DATEI_ZWILLINGE).size(), 1177u);
+    EXPECT_EQ(FileLines(ordner + DATEI_ZWILLINGE_PROZENT).size(), 1177u);
     const std::vector<int> pool = f.pool();
     EXPECT_EQ(std::set<int>(pool.begin(), pool.begin() + 18).size(), 18u);
     pruefe_Ende(18);
@@ -406,7 +406,7 @@ TEST_F(Schritt1ThreadTest, UnwritableCombinationsFileEndsTheStepAndSaysSo)
     EXPECT_TRUE(f.hat("ProgressBar1"));
     EXPECT_FALSE(f.hat("schritt1_aktiv=0"));
     EXPECT_EQ(f.listen.size(), 1u);
-    EXPECT_EQ(zeilen_von(datei(DATEI_VORSCHLAG)).size(), 20u);
+    EXPECT_EQ(FileLines(datei(DATEI_VORSCHLAG)).size(), 20u);
 }
 
 TEST_F(Schritt1ThreadTest, ClipboardNumbersTakenOnYes)

@@ -13,7 +13,7 @@
 #include "Threadschritt3.h"
 #include "Tippdateien.h"
 #include "rtl/Clock.h"
-#include "schritt1_Testhilfen.h"
+#include "testsupport/Files.h"
 #include "schritt23_Fenster.h"
 
 namespace {
@@ -90,7 +90,7 @@ TEST_F(Schritt23Test, Step2FiltersRemovesDrawnAndWritesBackDefaults)
     ASSERT_EQ(listen.size(), 2u);
     EXPECT_THAT(listen[0], ElementsAre(KOPF, STRICH, S1_OK, "Schritt 2 gestartet!", "Schritt 3 fehlt noch!"));
     EXPECT_THAT(listen[1], ElementsAre(KOPF, STRICH, S1_OK, S2_OK, "Schritt 3 fehlt noch!"));
-    EXPECT_THAT(zeilen_von(datei(DATEI_ERSETZT_GELOESCHT)),
+    EXPECT_THAT(FileLines(datei(DATEI_ERSETZT_GELOESCHT)),
                 ElementsAre("3,14,25,31,42,47,0", "1,17,23,38,40,46,0"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(Schritt23Test, Step2OutOfRangeHitCountIsSixAndShown)
     const auto p = f.protokoll();
     EXPECT_NE(std::find(p.begin(), p.end(), "Edit5=6"), p.end());
     // k = 6: five shared numbers keep the first, six (with the extra number) remove the second.
-    EXPECT_THAT(zeilen_von(datei(DATEI_ERSETZT_GELOESCHT)), ElementsAre("5,9,11,19,28,40,0"));
+    EXPECT_THAT(FileLines(datei(DATEI_ERSETZT_GELOESCHT)), ElementsAre("5,9,11,19,28,40,0"));
 }
 
 TEST_F(Schritt23Test, Step2FailuresReEnableThePictures)
@@ -181,15 +181,15 @@ TEST_F(Schritt3Test, SelectsChecksShowsAndRecordsTheRun)
     // The first two sorted lines are skipped.
     EXPECT_THAT(listen[2], ElementsAre("Getippte Lottozahlen für ", "12-08-2009 sind:", "1.  1,2,3,10,20,7",
                                        "2.  1,2,3,4,30,40", "3.  11,12,13,14,15,16"));
-    EXPECT_THAT(zeilen_von(datei(DATEI_AUSGEWAEHLT)),
+    EXPECT_THAT(FileLines(datei(DATEI_AUSGEWAEHLT)),
                 ElementsAre("0.1,2,3,10,20,7 -0 31", "1.1,2,3,4,30,40 -0 4", "2.11,12,13,14,15,16 -0 0"));
-    EXPECT_EQ(zeilen_von(datei(DATEI_KRITERIENPUNKTE)).size(), 5u);
-    EXPECT_EQ(zeilen_von(datei(DATEI_KRITERIENPUNKTE_SORTIERT)).size(), 5u);
+    EXPECT_EQ(FileLines(datei(DATEI_KRITERIENPUNKTE)).size(), 5u);
+    EXPECT_EQ(FileLines(datei(DATEI_KRITERIENPUNKTE_SORTIERT)).size(), 5u);
     // 3z from the settings, 4 out of range: its default 40.
-    EXPECT_THAT(zeilen_von(ordner + DATEI_STATISTIK_SCHRITT3),
+    EXPECT_THAT(FileLines(ordner + DATEI_STATISTIK_SCHRITT3),
                 ElementsAre("3:0, 3z:1, 4:1, 4z:0, 5:0, 5z:0, 6:0; Summe=65; "));
     // history.txt did not exist: created with the key.
-    EXPECT_THAT(zeilen_von(history), ElementsAre("12-08-2009-aus20_Index-1*"));
+    EXPECT_THAT(FileLines(history), ElementsAre("12-08-2009-aus20_Index-1*"));
     EXPECT_EQ(f.edits[8], "3");
 }
 
@@ -204,12 +204,12 @@ TEST_F(Schritt3Test, TipCountBelowOneIsThousandAndShown)
     EXPECT_EQ(p[2], "Edit8=1000");
     EXPECT_EQ(f.edits[8], "1000");
     // 1000 tips asked, fewer lines there: those lines are selected, no empty tips behind them.
-    const auto tipps = zeilen_von(datei(DATEI_AUSGEWAEHLT));
+    const auto tipps = FileLines(datei(DATEI_AUSGEWAEHLT));
     ASSERT_EQ(tipps.size(), 3u);
     EXPECT_EQ(tipps[0], "0.1,2,3,10,20,7 -0 0");
-    EXPECT_THAT(zeilen_von(ordner + DATEI_STATISTIK_SCHRITT3),
+    EXPECT_THAT(FileLines(ordner + DATEI_STATISTIK_SCHRITT3),
                 ElementsAre("3:0, 3z:0, 4:0, 4z:0, 5:0, 5z:0, 6:0; Summe=0; "));
-    EXPECT_THAT(zeilen_von(ProgrammDatei(DATEI_HISTORY)),
+    EXPECT_THAT(FileLines(ProgrammDatei(DATEI_HISTORY)),
                 ElementsAre("05-08-2009-aus20_Index-1*", "12-08-2009-aus20_Index-1*"));
 }
 

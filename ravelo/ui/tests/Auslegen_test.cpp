@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Auslegen.h"
+#include "testsupport/Files.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ void schreibe(const fs::path& p, const std::string& text)
 {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
-}
-
-std::string lies(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 class Auslegen : public ::testing::Test {
@@ -58,10 +51,10 @@ TEST_F(Auslegen, LegtEinenLeerenOrdnerAnUndLaesstVorhandenesStehen)
     fs::create_directories(ordner);
     schreibe(ordner / "dorov_zahlen.txt", "meine Ziehungen\n");
     EXPECT_TRUE(Programmordner_auslegen(ordner.string(), assets.string(), gebaut.string()).empty());
-    EXPECT_EQ(lies(ordner / "gifs/a.gif"), "GIF");
+    EXPECT_EQ(FileText(ordner / "gifs/a.gif"), "GIF");
     EXPECT_TRUE(fs::is_regular_file(ordner / "history.txt"));
-    EXPECT_EQ(lies(ordner / "dorov_zahlen.txt"), "meine Ziehungen\n");
-    EXPECT_EQ(lies(ordner / "help/Hilfe.chm"), "CHM");
+    EXPECT_EQ(FileText(ordner / "dorov_zahlen.txt"), "meine Ziehungen\n");
+    EXPECT_EQ(FileText(ordner / "help/Hilfe.chm"), "CHM");
     EXPECT_FALSE(fs::exists(ordner / "data"));
     EXPECT_FALSE(fs::exists(ordner / "MANIFEST"));
     // A second start finds everything there.

@@ -9,6 +9,7 @@
 #include "../../engine/tests/Testordner.h"
 #include "Schritt1Anschluss.h"
 #include "Threadschritt1.h"
+#include "testsupport/Files.h"
 #include "Tippdateien.h"
 #include "Unit1.h"
 #include "rtl/Clock.h"
@@ -17,15 +18,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-
-std::size_t zeilen_in(const std::string& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    std::size_t n = 0;
-    std::string zeile;
-    while (std::getline(in, zeile)) ++n;
-    return n;
-}
 
 class Schritt1FormTest : public TestOrdner {
 protected:
@@ -96,8 +88,8 @@ TEST_F(Schritt1FormTest, GridSourceRunsThroughTheWindow)
     EXPECT_EQ(form->Animate1->FrameShown(), 35);
     EXPECT_EQ(form->ProgressBar1->Position(), 1);
     EXPECT_EQ(form->schritt1_aktiv, 0);
-    EXPECT_EQ(zeilen_in(Dateipfad(DATEI_VORSCHLAG, schluessel)), 20u);
-    EXPECT_EQ(zeilen_in(Dateipfad(DATEI_ERSETZT, schluessel)), 38760u);
+    EXPECT_EQ(FileLines(Dateipfad(DATEI_VORSCHLAG, schluessel)).size(), 20u);
+    EXPECT_EQ(FileLines(Dateipfad(DATEI_ERSETZT, schluessel)).size(), 38760u);
     EXPECT_TRUE(dialoge->Shown().empty());
 }
 

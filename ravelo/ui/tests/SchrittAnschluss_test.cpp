@@ -12,6 +12,7 @@
 #include "../../engine/tests/Testordner.h"
 #include "Thread_Sarnik.h"
 #include "Tippdateien.h"
+#include "testsupport/Files.h"
 #include "Unit1.h"
 #include "rtl/Clock.h"
 #include "rtl/Debug.h"
@@ -20,15 +21,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-
-std::vector<std::string> zeilen_aus(const std::string& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    std::vector<std::string> z;
-    std::string zeile;
-    while (std::getline(in, zeile)) z.push_back(zeile);
-    return z;
-}
 
 // The pool the statistics grid hands to step 1, and the draw of the tip date.
 const int POOL[20] = {3, 14, 25, 31, 42, 47, 8, 19, 22, 36, 40, 5, 11, 28, 33, 45, 17, 2, 39, 26};
@@ -110,7 +102,7 @@ TEST_F(Schritt23FormTest, OneClickRunShowsTheTipsWithTheirHits)
     for (const Tippdatei& d : {DATEI_VORSCHLAG, DATEI_ERSETZT, DATEI_ERSETZT_GELOESCHT, DATEI_KRITERIENPUNKTE,
                                DATEI_KRITERIENPUNKTE_SORTIERT, DATEI_AUSGEWAEHLT})
         EXPECT_TRUE(std::filesystem::exists(datei(d))) << d.vorlage;
-    EXPECT_THAT(zeilen_aus(ordner + DATEI_HISTORY), ElementsAre("05-08-2009-aus20_Index-1*", schluessel));
+    EXPECT_THAT(FileLines(ordner + DATEI_HISTORY), ElementsAre("05-08-2009-aus20_Index-1*", schluessel));
     EXPECT_EQ(form->ComboBox2->Items()->Count(), 2);
     EXPECT_EQ(form->Label1->Caption(), "Schritt3: OK");
     EXPECT_EQ(form->schritt2_aktiv, 0);
@@ -121,7 +113,7 @@ TEST_F(Schritt23FormTest, OneClickRunShowsTheTipsWithTheirHits)
     // The comparison replaced the tip list: a heading, the key, then each selected tip with
     // "->n" (and "+Z") when it has three or more of the tip date's numbers.
     const std::vector<String> liste = form->ListBox1->Items()->ToVector();
-    const std::vector<std::string> tipps = zeilen_aus(datei(DATEI_AUSGEWAEHLT));
+    const std::vector<std::string> tipps = FileLines(datei(DATEI_AUSGEWAEHLT));
     ASSERT_EQ(tipps.size(), 12u);
     ASSERT_EQ(liste.size(), 14u);
     EXPECT_EQ(liste[0], "Zahlen überprüft vom:");
@@ -163,7 +155,7 @@ TEST_F(Schritt23FormTest, WithoutTheTipDatesDrawTheTipsStayListed)
     EXPECT_FALSE(form->t_Treiber->laeuft());
     EXPECT_FALSE(form->t_Treiber->t_Vergleich);
     const std::vector<String> liste = form->ListBox1->Items()->ToVector();
-    const std::vector<std::string> tipps = zeilen_aus(datei(DATEI_AUSGEWAEHLT));
+    const std::vector<std::string> tipps = FileLines(datei(DATEI_AUSGEWAEHLT));
     ASSERT_EQ(tipps.size(), 12u);
     ASSERT_EQ(liste.size(), 14u);
     EXPECT_EQ(liste[0], "Getippte Lottozahlen für ");
