@@ -444,6 +444,14 @@ void TIdlOptionsUpdaterHelper::UpdateIDLRules(const std::vector<String>& entries
     }
     for (const String& r : removed) m.FSymbols.erase(FileNameKey(r));
     m.SetMacro(sIdlGenFilesMacro, genList);
+    // the generated files join the project's object list (the host's, when the make file has one)
+    const String reference = String("$(") + sIdlGenFilesMacro + ")";
+    long objects = 0;
+    if (!entries.empty() && MakeObjectListPosition(m.FText, objects)) {
+        const std::vector<String> listed = MacroWords(m.MacroValue(kObjFilesMacro));
+        if (std::find(listed.begin(), listed.end(), reference) == listed.end())
+            m.FText.insert(objects, listed.empty() ? reference : reference + " ");
+    }
     if (!entries.empty() && !HasKrotexDefinition(m.FText)) {
         String v;
         long s, e;

@@ -97,6 +97,7 @@ const String kBankItems = " project new Bank.mak project add bank.idl" + NewItem
 const char* const kBankGolden = "# Make file of the C++ project Bank, kept by the IDE.\n"
                                 "PROJECT = Bank.exe\n"
                                 "PROJECTFILES = bank.idl File1.idl\n"
+                                "OBJFILES = $(IDLGENFILES)\n"
                                 "IDLFILES = bank.idl File1.idl\n"
                                 "IDLGENFILES = bank_s.cc bank_c.cc File1_s.cc File1_c.cc\n"
                                 "\n"

@@ -216,3 +216,34 @@ TEST_F(MakeFileProject, FileNamesWithATabOrAClosingBackslashReadBackWhenTheListI
 }
 
 }  // namespace
+
+namespace {
+
+// The object list: a make file the host makes has one (an object per C/C++ source item); a
+// macro reference in it stays, and the files that macro lists need no object of their own; a
+// make file without one gets none.
+TEST_F(MakeFileProject, TheObjectListFollowsTheSourcesAndKeepsItsReferences)
+{
+    ASSERT_TRUE(ForceDirectories(dir));
+    for (const char* f : {"main.cpp", "gen_c.cc", "notes.txt"}) AtomicWriteFile(dir + f, "");
+    {
+        hostimpl::THostSession host(dir);
+        std::ostringstream out;
+        hostimpl::RunProjectCommand({"new", dir + "App.mak"}, out);
+        hostimpl::RunProjectCommand({"add", "main.cpp", "gen_c.cc", "notes.txt"}, out);
+    }
+    String mak = ReadFileBytes(dir + "App.mak");
+    EXPECT_NE(mak.find("\r\nOBJFILES = main.o gen_c.o\r\n"), String::npos) << mak;
+    long at = 0;
+    ASSERT_TRUE(MakeObjectListPosition(mak, at));
+    EXPECT_EQ(mak.compare(at, 6, "main.o"), 0);
+    mak.insert(at, "$(GEN) ");
+    mak += "GEN = gen_c.cc\r\n";
+    AtomicWriteFile(dir + "App.mak", mak);
+    OpenAndSave(dir + "App.mak");
+    EXPECT_NE(ReadFileBytes(dir + "App.mak").find("\r\nOBJFILES = $(GEN) main.o\r\n"), String::npos)
+        << ReadFileBytes(dir + "App.mak");
+    EXPECT_FALSE(MakeObjectListPosition("PROJECT = App.exe\r\n", at));
+}
+
+}  // namespace

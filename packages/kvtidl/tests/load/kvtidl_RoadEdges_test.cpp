@@ -220,4 +220,16 @@ TEST_F(KvtidlEdges, ASourceSuffixTheSwitchesDoNotGiveIsSaid)
     EXPECT_TRUE(Saw("  a_c.cpp  [CCompiler]\n")) << out;
 }
 
+// The IDL files' generated sources join the make file's object list as their macro, once.
+TEST_F(KvtidlEdges, GeneratedFilesJoinTheObjectList)
+{
+    AtomicWriteFile(dir + "a.idl", "interface A { void f(); };\n");
+    AtomicWriteFile(dir + "main.cpp", "int main() {}\n");
+    ASSERT_EQ(Host("project new P.mak\nproject add main.cpp a.idl\nproject build\n"), 0) << err;
+    const String mak = ReadFileBytes(dir + "P.mak");
+    EXPECT_NE(mak.find("\r\nOBJFILES = $(IDLGENFILES) main.o\r\n"), String::npos) << mak;
+    ASSERT_EQ(Host("project open P.mak\nproject build\n"), 0) << err;
+    EXPECT_EQ(ReadFileBytes(dir + "P.mak"), mak);
+}
+
 }  // namespace

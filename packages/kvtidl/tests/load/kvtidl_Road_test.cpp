@@ -42,7 +42,8 @@ String MakeHead(const String& projectFiles, const String& idlFiles, const String
     return "# Make file of the C++ project Bank, kept by the IDE.\r\n"
            "PROJECT = Bank.exe\r\n"
            "PROJECTFILES = " +
-           projectFiles + "\r\nIDLFILES = " + idlFiles + "\r\nIDLGENFILES = " + genFiles +
+           projectFiles + "\r\nOBJFILES = $(IDLGENFILES)\r\nIDLFILES = " + idlFiles +
+           "\r\nIDLGENFILES = " + genFiles +
            "\r\n"
            "\r\n"
            "\r\n"

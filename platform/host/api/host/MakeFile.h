@@ -60,6 +60,11 @@ HOST_API String WrapText(const String& line, const String& breakStr, const Strin
 HOST_API String FixFileSpaces(const String& name);
 // `name` relative to the folder of the file `baseFile` ("/" separators).
 HOST_API String ExtractRelativePath(const String& baseFile, const String& name);
+// The project's object list: "$(NAME)" references and an object (.o) per C/C++ source item.
+extern HOST_API const char* const kObjFilesMacro;
+// Where a macro reference joins the object list: right after the "=" (and its blanks) of its
+// last definition. False when the make file has no object list.
+HOST_API bool MakeObjectListPosition(const String& text, long& position);
 // The macro after which a new macro of the project's make file goes ("" for none: first).
 HOST_API String MakeMacroFollows(const String& name);
 // Words at blanks and tabs; a stretch in double quotes is one word (quotes dropped).

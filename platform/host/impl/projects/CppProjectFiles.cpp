@@ -47,10 +47,41 @@ const std::pair<const char*, const char*> kOptionMacros[] = {{"LibPath", "LIBPAT
                                                              {"Defines", "USERDEFINES"},
                                                              {"Libraries", "LIBRARIES"}};
 // The order of the macros the host writes.
-const char* const kMacroOrder[] = {"PROJECT",   "PROJECTFILES", "LIBPATH",     "INCLUDEPATH", "USERDEFINES",
-                                   "LIBRARIES", "IDLFILES",     "IDLGENFILES", "IDLCFLAGS"};
+const char* const kMacroOrder[] = {"PROJECT",     "PROJECTFILES", "OBJFILES", "LIBPATH",     "INCLUDEPATH",
+                                   "USERDEFINES", "LIBRARIES",    "IDLFILES", "IDLGENFILES", "IDLCFLAGS"};
 
 String Rel(TCppProjectModel& m, const String& file) { return m.Stored(file); }
+
+bool IsObjectSource(const String& file)
+{
+    const String ext = ExtractFileExt(file);
+    for (const char* e : {".cpp", ".cc", ".cxx", ".c"})
+        if (SameText(ext, e)) return true;
+    return false;
+}
+
+// The object list: the macro references it holds ("$(IDLGENFILES)", which the IDL rules put
+// there) and an object for each C/C++ source item that no referenced macro lists. A make file
+// the host makes has one; one the user brought gets none it did not have.
+void WriteObjectList(TCppProjectModel& m, TMakeFileText& t, bool fresh = false)
+{
+    if (!fresh && !t.HasMacro(kObjFilesMacro)) return;
+    std::vector<String> words, listed;
+    for (const String& w : MacroWords(t.MacroValue(kObjFilesMacro)))
+        if (w.size() > 3 && w.compare(0, 2, "$(") == 0 && w.back() == ')') {
+            words.push_back(w);
+            for (const String& f : MacroWords(t.MacroValue(w.substr(2, w.size() - 3)))) listed.push_back(f);
+        }
+    for (const auto& i : m.ItemList()) {
+        const String rel = Rel(m, i.File);
+        if (IsObjectSource(rel) &&
+            std::none_of(listed.begin(), listed.end(), [&](const String& f) { return SameFileName(f, rel); }))
+            words.push_back(FixFileSpaces(ChangeFileExt(rel, ".o")));
+    }
+    String value;
+    for (const String& w : words) value += (value.empty() ? "" : " ") + w;
+    t.SetMacro(kObjFilesMacro, value, MakeMacroFollows(kObjFilesMacro));
+}
 
 String Quoted(const String& s) { return "\"" + s + "\""; }
 
@@ -69,7 +100,8 @@ String MakeMacroFollowsImpl(const String& name)
 void WriteMakeMacros(TCppProjectModel& m)
 {
     TMakeFileText t(m.MakeFileText());
-    if (t.Text().empty()) {
+    const bool fresh = t.Text().empty();
+    if (fresh) {
         const String name = ChangeFileExt(ExtractFileName(m.FileName()), "");
         t.Text() = "# Make file of the C++ project " + name + ", kept by the IDE." + CRLF +
                    "PROJECT = " + name + ".exe" + CRLF + CRLF + "all: $(PROJECT)" + CRLF + CRLF;
@@ -77,6 +109,7 @@ void WriteMakeMacros(TCppProjectModel& m)
     String files;
     for (const auto& i : m.ItemList()) files += (files.empty() ? "" : " ") + FixFileSpaces(Rel(m, i.File));
     t.SetMacro("PROJECTFILES", files, MakeMacroFollows("PROJECTFILES"));
+    WriteObjectList(m, t, fresh);
     for (const auto& [option, macro] : kOptionMacros) {
         const String v = m.GetOption(option);
         if (!v.empty() || t.HasMacro(macro)) t.SetMacro(macro, v, MakeMacroFollows(macro));
@@ -90,10 +123,12 @@ void SaveMakeFile(TCppProjectModel& m)
     TMakeFileText t(m.MakeFileText());
     // the IDL rules may have set macros: the model takes them over
     for (const auto& [name, value] : t.Macros()) {
-        bool option = name == "PROJECT" || name == "PROJECTFILES";
+        bool option = name == "PROJECT" || name == "PROJECTFILES" || name == kObjFilesMacro;
         for (const auto& om : kOptionMacros) option = option || name == om.second;
         if (!option) m.SetMakeSym(name, value);
     }
+    // what the IDL rules put into the object list replaces the objects it stands for
+    WriteObjectList(m, t);
     String text;
     for (const auto& l : TMakeFileText::SplitLines(t.Text()))
         if (l.Text.rfind(kOptionLine, 0) != 0 && l.Text != "# Options of single files, kept by the IDE")
@@ -126,7 +161,7 @@ void LoadMakeFile(TCppProjectModel& m)
 {
     const TMakeFileText t(ReadFileBytes(m.FileName()));
     for (const auto& [name, value] : t.Macros()) {
-        if (name == "PROJECT") continue;
+        if (name == "PROJECT" || name == kObjFilesMacro) continue;  // the object list is made from the items
         if (name == "PROJECTFILES") {
             for (const String& w : MacroWords(value))
                 if (!w.empty()) m.ItemList().emplace_back(m.FromFile(w));  // a lone quote names no file

@@ -319,3 +319,17 @@ std::vector<String> MacroWords(const String& text)
     if (any) r.push_back(cur);
     return r;
 }
+
+const char* const kObjFilesMacro = "OBJFILES";
+
+bool MakeObjectListPosition(const String& text, long& position)
+{
+    String value;
+    long start, end;
+    if (!TMakeFileText(text).FindMacro(kObjFilesMacro, value, start, end)) return false;
+    std::size_t p = text.find('=', static_cast<std::size_t>(start));
+    if (p == String::npos || p >= static_cast<std::size_t>(end)) return false;
+    for (++p; p < static_cast<std::size_t>(end) && (text[p] == ' ' || text[p] == '\t'); ++p) {}
+    position = static_cast<long>(p);
+    return true;
+}
