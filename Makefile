@@ -1,7 +1,11 @@
 # make run   - install dependencies, build, start Ravelo on its bundled default data
 # make test  - install dependencies, build, run every test
 # make bench - build and run the benchmarks
-# make tsan / make asan - run the tests in a ThreadSanitizer / AddressSanitizer build
+# make tsan / make asan - run the tests in a ThreadSanitizer / AddressSanitizer with
+#                         UndefinedBehaviorSanitizer build
+# make release - build the Release tree and run every test in it, as an unprivileged user when
+#                started as root
+# make coverage - run the tests in a coverage build and print line coverage per module
 # make window-asan - the program under AddressSanitizer through its window tests (tray, dialogs,
 #                    toolbar, a read-only and a full program folder)
 # make format - apply .clang-format to the C++ sources
@@ -12,7 +16,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test run bench tsan asan window-asan format format-check fuzz clean
+.PHONY: deps configure build test run bench tsan asan release coverage window-asan format format-check fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -41,12 +45,21 @@ tsan:
 	@$(MAKE) test BUILD=build-tsan CMAKE_FLAGS="-DRAVELO_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug" CTEST_FLAGS="-LE 'zubqt|smoke|window'"
 
 asan:
-	@$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DRAVELO_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug"
+	@$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DRAVELO_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug"
+
+# A packager's build type. Root writes into read-only folders, so as root the tests run as nobody
+# on a copy of the checkout (scripts/test-unprivileged).
+release: deps
+	@scripts/test-unprivileged build-release -DCMAKE_BUILD_TYPE=Release
+
+coverage:
+	@$(MAKE) test BUILD=build-coverage CMAKE_FLAGS="-DRAVELO_COVERAGE=ON -DCMAKE_BUILD_TYPE=Debug"
+	@scripts/coverage build-coverage
 
 # The real program under AddressSanitizer, driven through its windows: the tray path, the dialogs
 # and the toolbar. Builds only the program in build-asan (the tree `make asan` uses).
 window-asan: deps
-	@cmake -S . -B build-asan -G Ninja -DRAVELO_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake -S . -B build-asan -G Ninja -DRAVELO_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build build-asan -j $(JOBS) --target ravelo
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS) -L window -R 'tray|dialoge|toolbar|schreibschutz'
 
@@ -76,4 +89,4 @@ fuzz: deps
 	@scripts/run-fuzz build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
-	rm -rf build build-tsan build-asan build-fuzz
+	rm -rf build build-tsan build-asan build-release build-coverage build-fuzz
