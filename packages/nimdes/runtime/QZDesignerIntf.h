@@ -3,6 +3,8 @@
 // what the package tells it, in the order of its operations.
 #include <string>
 
+class IHTMLLayoutMgr;
+
 // What the HTML designer asks of the form it edits.
 class IHTMLLayoutHost {
 public:
@@ -16,6 +18,8 @@ public:
     virtual void RenameComponent(const std::string& oldName, const std::string& newName) = 0;
     virtual void ResizeComponent(const std::string& name, int width, int height) = 0;
     virtual void ReleaseComponent() = 0;
+    // The HTML designer the manager holds; nullptr once it went.
+    virtual IHTMLLayoutMgr* GetHTMLDesigner() = 0;
     virtual void BuildPalette() = 0;
     virtual void ShowObjectInspector() = 0;
     // The names of the form's framework controls, one a line.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <typeinfo>
 
+#include "host/FormDesigner.h"
 #include "rtl/Files.h"
 
 namespace {
@@ -371,6 +372,16 @@ bool TQZControl::SetLayoutProperty(const String& name, const TLayoutValue& v)
         return TControl::SetLayoutProperty(name, v);
     return true;
 }
+
+IQZLayoutMgrHTML* QZLayoutMgrHTML(TComponent* component)
+{
+    auto* c = dynamic_cast<TQZComponent*>(component);
+    if (!c || !(c->InheritsFrom(&qzc::TQZLayoutMgrHTML) || c->InheritsFrom(&qzc::TQZLayoutMgrHTML32)))
+        return nullptr;
+    return c;
+}
+
+void ToJPEGFile(TControl* control, const String& fileName) { SaveDesignPictureJpeg(control, fileName); }
 
 TComponent* QZCreate(TComponentClass c, TComponent* owner)
 {

@@ -12,6 +12,8 @@
 #include "zub/Collections.h"
 #include "zub/Controls.h"
 #include "zub/Layout.h"
+#include "rtl/Resources.h"
+#include "QZDesignerIntf.h"
 
 // Class references of the framework, qzc::TQZButton and so on.
 namespace qzc {
@@ -197,8 +199,25 @@ private:
 // The framework class name of a control (its C++ type name for other controls).
 String QZClassNameOf(const TControl* control);
 
+// The framework's HTML layout managers as their HTML designer's manager sees them.
+class IQZLayoutMgrHTML {
+public:
+    virtual ~IQZLayoutMgrHTML() = default;
+    // Whether an HTML manager is attached.
+    virtual bool HasHTMLManager() = 0;
+    virtual void SetWorkArea(const String& path) = 0;
+    // The attached manager; nullptr when none is.
+    virtual IHTMLLayoutHost* GetHTMLManager() = 0;
+    virtual void SetHTMLManager(IHTMLLayoutHost* manager) = 0;
+    // The new page layout, one line a row.
+    virtual void SetLayout(const TStrings& layout) = 0;
+    virtual bool TakesLayout() = 0;
+    // Where new components are made; nullptr: the form.
+    virtual TControl* GetContainer() = 0;
+};
+
 // A non-visual framework component.
-class TQZComponent : public TComponent, public IQZClassed {
+class TQZComponent : public TComponent, public IQZClassed, public IQZLayoutMgrHTML {
 public:
     TQZComponent(TComponent* owner, TComponentClass cls) : TComponent(owner), FClass(cls) {}
     TComponentClass ClassType() const override { return FClass; }
@@ -207,15 +226,30 @@ public:
     TStringList FieldNames;
     // HTML layout managers: the attached HTML manager, the work area, the page layout, whether a
     // result is taken, and the control new components are created in.
-    void* LayoutManager = nullptr;
+    IHTMLLayoutHost* LayoutManager = nullptr;
     String LayoutWorkArea;
     TStringList LayoutHTML;
     bool TakesResult = true;
     TControl* LayoutContainer = nullptr;
+    bool HasHTMLManager() override { return LayoutManager != nullptr; }
+    void SetWorkArea(const String& path) override { LayoutWorkArea = path; }
+    IHTMLLayoutHost* GetHTMLManager() override { return LayoutManager; }
+    void SetHTMLManager(IHTMLLayoutHost* manager) override { LayoutManager = manager; }
+    void SetLayout(const TStrings& layout) override { LayoutHTML.Assign(layout); }
+    bool TakesLayout() override { return TakesResult; }
+    TControl* GetContainer() override { return LayoutContainer; }
 
 private:
     TComponentClass FClass;
 };
+
+// The component's HTML layout manager interface: for the framework's HTML layout managers
+// (4.0 and 3.2), nullptr for others.
+IQZLayoutMgrHTML* QZLayoutMgrHTML(TComponent* component);
+// The framework's resource string of the layout managers' editor verb.
+RTL_RESOURCESTRING(rsEditHTML, "Edit HTML");
+// The control painted as the designer shows it, saved as a JPEG file (replaced atomically).
+void ToJPEGFile(TControl* control, const String& fileName);
 
 // An object of class c made with its class reference; EInvalidCast for a base-only class.
 TComponent* QZCreate(TComponentClass c, TComponent* owner);

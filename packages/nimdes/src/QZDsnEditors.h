@@ -21,7 +21,7 @@ class TLayoutMgrHTMLComponent : public TComponentEditor {
 public:
     using TComponentEditor::TComponentEditor;
     int GetVerbCount() override { return 1; }
-    String GetVerb(int index) override { return index == 0 ? String("Edit HTML") : String(); }
+    String GetVerb(int index) override { return index == 0 ? String(rsEditHTML) : String(); }
     void ExecuteVerb(int index) override
     {
         if (index == 0) Edit();

@@ -45,20 +45,20 @@ bool IsBaseControl(TComponent* c)
     return q && q->InheritsFrom(&qzc::TQZBaseControl);
 }
 
-TQZComponent* LayoutOf(TComponent* c)
+IQZLayoutMgrHTML* LayoutOf(TComponent* c)
 {
-    auto* l = dynamic_cast<TQZComponent*>(c);
-    if (!l || !(l->InheritsFrom(&qzc::TQZLayoutMgrHTML) || l->InheritsFrom(&qzc::TQZLayoutMgrHTML32)))
-        throw EInvalidCast("Invalid class typecast");
+    IQZLayoutMgrHTML* l = QZLayoutMgrHTML(c);
+    if (!l) throw EInvalidCast("Invalid class typecast");
     return l;
 }
 }  // namespace
 
-TQZHTMLManager::TQZHTMLManager(TQZComponent* layout, TFormDesigner* designer, const String& workArea)
-    : TComponent(nullptr), FLayout(layout), FDesigner(designer), FWorkArea(workArea)
+TQZHTMLManager::TQZHTMLManager(TComponent* layout, IDesigner* designer, const String& workArea)
+    : TComponent(nullptr), FLayoutComponent(layout), FLayout(LayoutOf(layout)), FDesigner(designer),
+      FWorkArea(workArea)
 {
-    FLayout->LayoutManager = this;
-    FLayout->FreeNotification(this);
+    FLayout->SetHTMLManager(this);
+    FLayoutComponent->FreeNotification(this);
     FHTML = static_cast<IHTMLLayoutMgr*>(gLibrary->GetManager(nullptr));
     if (FDesigner) FDesigner->AddNotification(this);
     gManagers.push_back(this);
@@ -69,8 +69,8 @@ TQZHTMLManager::~TQZHTMLManager()
     ReleaseComponent();
     std::erase(gManagers, this);
     if (FLayout) {
-        FLayout->RemoveFreeNotification(this);
-        if (FLayout->LayoutManager == this) FLayout->LayoutManager = nullptr;
+        FLayoutComponent->RemoveFreeNotification(this);
+        if (FLayout->GetHTMLManager() == this) FLayout->SetHTMLManager(nullptr);
     }
 }
 
@@ -78,16 +78,17 @@ void TQZHTMLManager::Notification(TComponent* c, TOperation op)
 {
     TComponent::Notification(c, op);
     // The layout goes: its designer window goes with it.
-    if (op == opRemove && c == FLayout) {
+    if (op == opRemove && c == FLayoutComponent) {
         FLayout = nullptr;
+        FLayoutComponent = nullptr;
         ReleaseComponent();
     }
 }
 
 TQZHTMLManager* LayoutManagerOf(TComponent* layout)
 {
-    auto* l = dynamic_cast<TQZComponent*>(layout);
-    return l ? static_cast<TQZHTMLManager*>(l->LayoutManager) : nullptr;
+    IQZLayoutMgrHTML* l = QZLayoutMgrHTML(layout);
+    return l ? dynamic_cast<TQZHTMLManager*>(l->GetHTMLManager()) : nullptr;
 }
 
 std::string TQZHTMLManager::CreateComponent(const std::string& className)
@@ -95,8 +96,8 @@ std::string TQZHTMLManager::CreateComponent(const std::string& className)
     TComponentClass cls = GetComponentClass(className);
     if (!cls) cls = QZFindClass(className);
     if (!cls || !FDesigner) return std::string();
-    TControl* parent = FLayout && FLayout->LayoutContainer ? FLayout->LayoutContainer
-                                                           : dynamic_cast<TControl*>(FDesigner->Root());
+    TControl* parent = FLayout && FLayout->GetContainer() ? FLayout->GetContainer()
+                                                          : dynamic_cast<TControl*>(FDesigner->Root());
     TComponent* c = FDesigner->CreateComponent(cls, parent);
     return c->Name();
 }
@@ -128,7 +129,7 @@ void TQZHTMLManager::RepaintComponent(const std::string& name)
     if (!FDesigner) return;
     // The HTML designer shows the control as this picture in the work area.
     if (auto* c = dynamic_cast<TControl*>(FDesigner->FindComponent(name)))
-        SaveDesignPictureJpeg(c, IncludeTrailingPathDelimiter(FWorkArea) + name + ".jpg");
+        ToJPEGFile(c, IncludeTrailingPathDelimiter(FWorkArea) + name + ".jpg");
 }
 
 void TQZHTMLManager::RenameComponent(const std::string& oldName, const std::string& newName)
@@ -193,8 +194,10 @@ String ConvertToTemplate(const String& html, const String& workArea)
 
 void TQZHTMLManager::SetResult(const String& html)
 {
-    if (!FHTML || !FLayout || !FLayout->TakesResult) return;
-    FLayout->LayoutHTML.SetText(ConvertToTemplate(html, FWorkArea));
+    if (!FHTML || !FLayout || !FLayout->TakesLayout()) return;
+    TStringList layout;
+    layout.SetText(ConvertToTemplate(html, FWorkArea));
+    FLayout->SetLayout(layout);
     if (FDesigner) FDesigner->Modified();
 }
 
@@ -232,7 +235,7 @@ void TQZHTMLManager::SelectionChanged(const std::vector<TComponent*>& selection)
     FHTML->ComponentSelected(controls.size() == 1 ? controls[0]->Name().c_str() : "");
 }
 
-void EditLayoutHTML(TComponent* component, TFormDesigner* designer)
+void EditLayoutHTML(TComponent* component, IDesigner* designer)
 {
     if (gBusy) return;
     gBusy = true;
@@ -243,26 +246,26 @@ void EditLayoutHTML(TComponent* component, TFormDesigner* designer)
         MessageDlg(RSOldBrowser, mtError, mbOK);
         return;
     }
-    TQZComponent* layout = LayoutOf(component);
+    IQZLayoutMgrHTML* layout = LayoutOf(component);
     const String area = WorkArea();
     LoadDesignerLibrary(gLibrary, "QZHTMLLayoutMgr", RSHTMLEditorError);
-    if (auto* m = LayoutManagerOf(layout)) {
-        if (m->HTMLDesigner()) {
-            m->HTMLDesigner()->Show();
+    if (layout->HasHTMLManager()) {
+        if (IHTMLLayoutMgr* shown = layout->GetHTMLManager()->GetHTMLDesigner()) {
+            shown->Show();
             return;
         }
         // Its designer went (closed or released): a new manager takes over.
-        delete m;
+        delete LayoutManagerOf(component);
         LoadDesignerLibrary(gLibrary, "QZHTMLLayoutMgr", RSHTMLEditorError);
     }
-    layout->LayoutWorkArea = area;
-    auto* m = new TQZHTMLManager(layout, designer, area);
-    IHTMLLayoutMgr* w = m->HTMLDesigner();
+    layout->SetWorkArea(area);
+    auto* m = new TQZHTMLManager(component, designer, area);
+    IHTMLLayoutMgr* w = m->GetHTMLDesigner();
     w->SetWorkArea(area.c_str());
     w->SetDestroyNotify([](void* self) { static_cast<TQZHTMLManager*>(self)->Destroying(); }, m);
     w->SetResultNotify(
         [](void* self, const char* html) { static_cast<TQZHTMLManager*>(self)->SetResult(html); }, m);
-    const bool html32 = layout->InheritsFrom(&qzc::TQZLayoutMgrHTML32);
+    const bool html32 = dynamic_cast<TQZComponent&>(*component).InheritsFrom(&qzc::TQZLayoutMgrHTML32);
     w->SetHost(static_cast<IHTMLLayoutHost*>(m),
                html32 ? "QZ Standard 3.2\nQZ Data 3.2" : "QZ Standard\nQZ Data\nQZ Client Side");
     w->Show();

@@ -16,13 +16,17 @@ struct THTMLPaletteItem {
     std::vector<String> ClassNames;
 };
 
+// The IDE's form designer as the framework's interfaces name it.
+using IDesigner = TFormDesigner;
+
 class TQZHTMLManager : public TComponent, public IHTMLLayoutHost, public IDesignNotification {
 public:
-    // Attaches itself to the layout and gets the HTML designer from the library.
-    TQZHTMLManager(TQZComponent* layout, TFormDesigner* designer, const String& workArea);
+    // Attaches itself to the layout (a framework HTML layout manager) and gets the HTML designer
+    // from the library.
+    TQZHTMLManager(TComponent* layout, IDesigner* designer, const String& workArea);
     ~TQZHTMLManager() override;
-    IHTMLLayoutMgr* HTMLDesigner() const { return FHTML; }
-    TQZComponent* Layout() const { return FLayout; }
+    IHTMLLayoutMgr* GetHTMLDesigner() override { return FHTML; }
+    TComponent* Layout() const { return FLayoutComponent; }
 
     // Requests of the HTML designer.
     std::string CreateComponent(const std::string& className) override;
@@ -54,15 +58,16 @@ protected:
     void Notification(TComponent* c, TOperation op) override;
 
 private:
-    TQZComponent* FLayout;
-    TFormDesigner* FDesigner;
+    TComponent* FLayoutComponent;
+    IQZLayoutMgrHTML* FLayout;
+    IDesigner* FDesigner;
     String FWorkArea;
     IHTMLLayoutMgr* FHTML = nullptr;
 };
 
 // Edits the layout's HTML in the HTML designer: after the browser check, the designer attached
 // to the layout is shown, or a new manager made for it.
-void EditLayoutHTML(TComponent* layout, TFormDesigner* designer);
+void EditLayoutHTML(TComponent* layout, IDesigner* designer);
 // The layout's manager; nullptr when none is attached.
 TQZHTMLManager* LayoutManagerOf(TComponent* layout);
 // The framework's conversion of designer HTML to template text.

@@ -57,7 +57,7 @@ struct HTMLBridge : ::testing::Test {
         r.WriteString("SOFTWARE\\Microsoft\\Internet Explorer", "Version", version);
         r.WriteString("SOFTWARE\\Microsoft\\Internet Explorer", "Build", build);
     }
-    IHTMLLayoutMgr* Window() { return LayoutManagerOf(layout)->HTMLDesigner(); }
+    IHTMLLayoutMgr* Window() { return LayoutManagerOf(layout)->GetHTMLDesigner(); }
     String Log() { return Window()->Log(); }
 };
 
@@ -78,6 +78,28 @@ TEST_F(HTMLBridge, LaunchShowsTheDesignerOnceAndAgain)
     prop.Edit();
     EXPECT_EQ(LayoutManagerOf(layout), m);
     EXPECT_EQ(Log(), "show\nshow\n");
+}
+
+// The layout is reached through the framework's layout interface: the manager it holds gives its
+// HTML designer to the launcher, which shows that one again; other components have no layout.
+TEST_F(HTMLBridge, TheLayoutInterfaceHoldsTheManagerAndItsDesigner)
+{
+    EXPECT_EQ(QZLayoutMgrHTML(form.FindComponent("Button1")), nullptr);
+    auto* layout32 = QZCreate(&qzc::TQZLayoutMgrHTML32, &form);
+    EXPECT_NE(QZLayoutMgrHTML(layout32), nullptr);
+    IQZLayoutMgrHTML* l = QZLayoutMgrHTML(layout);
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(l->HasHTMLManager());
+    EXPECT_EQ(TLayoutMgrHTMLComponent(layout).GetVerb(0), String(rsEditHTML));
+    EditLayoutHTML(layout, &designer);
+    ASSERT_TRUE(l->HasHTMLManager());
+    IHTMLLayoutHost* manager = l->GetHTMLManager();
+    EXPECT_EQ(manager, static_cast<IHTMLLayoutHost*>(LayoutManagerOf(layout)));
+    IHTMLLayoutMgr* shown = manager->GetHTMLDesigner();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(Window()->Host(), manager);
+    shown->UserClose();
+    EXPECT_EQ(manager->GetHTMLDesigner(), nullptr);
 }
 
 TEST_F(HTMLBridge, BrowserOlderThanTheCheckAllowsRefuses)
@@ -184,7 +206,7 @@ TEST_F(HTMLBridge, ResultBecomesTheLayoutsTemplateAndReleaseLetsGo)
     EXPECT_EQ(layout->LayoutHTML.Count(), 3) << "a layout that takes no result keeps its HTML";
     // Released by the designer: the next edit makes a new manager with a new window.
     Window()->Host()->ReleaseComponent();
-    EXPECT_EQ(LayoutManagerOf(layout)->HTMLDesigner(), nullptr);
+    EXPECT_EQ(LayoutManagerOf(layout)->GetHTMLDesigner(), nullptr);
     EditLayoutHTML(layout, &designer);
     ASSERT_NE(LayoutManagerOf(layout), nullptr);
     EXPECT_TRUE(Window()->Showing());
