@@ -87,8 +87,11 @@ TCppCoClassLicCreator::TCppCoClassLicCreator(const String& fileName, const Strin
 String TCppCoClassLicCreator::LicensingBlock()
 {
     if (FLicenseGUID.empty()) return "";
-    return CodeFix(Format(CppProSource(stActiveXControlLicensing),
-                          {FLicenseGUID, FCoClassName, CppStringText(ActiveProjectName())}));
+    // the licence file the wizard writes the GUID into (named like the project's library)
+    const String licence = LicenceFileOf(ActiveProject().get());
+    const String name = licence.empty() ? ActiveProjectName() : ChangeFileExt(ExtractFileName(licence), "");
+    return CodeFix(
+        Format(CppProSource(stActiveXControlLicensing), {FLicenseGUID, FCoClassName, CppStringText(name)}));
 }
 
 TCppActiveControlCreator::TCppActiveControlCreator(const String& zubClassName, const String& fileName,

@@ -322,6 +322,10 @@ TEST_F(kvtcom_ComItems, EachItemsUnitsFollowEveryRenameAndAnotherSessionFindsThe
         ASSERT_NE(library->FindType("Mehr", tkCoClass), nullptr);
         AtomicWriteFileNoSync(dir + "Shop_TLB.h", TypeLibraryHeader(*library, "Shop_TLB"));
         for (const String& unit : units()) EXPECT_EQ(CompileErrors(unit), "");
+        // a licensed control's licence file went along with the library
+        const bool licensed = String(item.answers).find("com.licensed=true") != String::npos;
+        EXPECT_EQ(FileExists(dir + "Shop.lic"), licensed);
+        EXPECT_FALSE(FileExists(dir + "Project1.lic"));
         const auto now = FilesIn(dir);
         for (const auto& [file, text] : mine) {
             auto it = now.find(file);

@@ -880,3 +880,64 @@ TEST_F(kvtcompro_CoClassUpdater, ApplyReachesEveryUnitOrNone)
 }
 
 }  // namespace
+
+namespace {
+
+// The GUID a licensed control's header checks and the licence file it names.
+std::pair<String, String> LicenceOf(const String& header)
+{
+    const auto guid = header.find("return L\"{");
+    const auto file = header.find("return _T(\"");
+    if (guid == String::npos || file == String::npos) return {};
+    const auto guidEnd = header.find('"', guid + 9), fileEnd = header.find('"', file + 11);
+    return {header.substr(guid + 9, guidEnd - guid - 9), header.substr(file + 11, fileEnd - file - 11)};
+}
+
+// A licensed control's GUID goes into the licence file its header names, one line per control;
+// the file goes along when the library is renamed, and a file of the user's under that name is
+// kept as it is (another name is taken).
+TEST_F(kvtcompro_CoClassUpdater, LicensedControlsWriteTheLicenceFileTheirHeadersName)
+{
+    const auto typelib = [](std::vector<String> args) {
+        std::ostringstream out;
+        RunTypeLibCommand(std::move(args), out);
+        return String(out.str());
+    };
+    SetDialogAnswer("com.licensed", "true");
+    MakeOrders("Active Form", "Knob");
+    SetDialogAnswer("com.coclass", "Knopf");
+    ASSERT_TRUE(Run("Active Form"));
+    for (const auto& f : ReceivedFiles()) AtomicWriteFileNoSync(f.FileName, f.Text);
+    const auto knob = LicenceOf(ReadFileBytes(dir + "KnobImpl1.h"));
+    const auto knopf = LicenceOf(ReadFileBytes(dir + "KnopfImpl1.h"));
+    EXPECT_EQ(knob.second, "Project1.lic");
+    EXPECT_EQ(knopf.second, "Project1.lic");
+    ASSERT_FALSE(knob.first.empty());
+    EXPECT_EQ(ReadFileBytes(dir + "Project1.lic"), knob.first + "\r\n" + knopf.first + "\r\n");
+
+    typelib({"edit"});
+    typelib({"name", "Shop"});
+    typelib({"apply"});
+    EXPECT_FALSE(FileExists(dir + "Project1.lic"));
+    EXPECT_EQ(ReadFileBytes(dir + "Shop.lic"), knob.first + "\r\n" + knopf.first + "\r\n");
+    EXPECT_EQ(LicenceOf(ReadFileBytes(dir + "KnobImpl1.h")).second, "Shop.lic");
+    EXPECT_EQ(LicenceOf(ReadFileBytes(dir + "KnopfImpl1.h")).second, "Shop.lic");
+
+    // a library renamed before its first licensed control, onto a name the user has a file of
+    MainProjectGroup()->CloseAll(0);
+    ClearReceivedFiles();
+    FreshDir(dir);
+    AtomicWriteFileNoSync(dir + "Bank.lic", "mine\n");
+    MakeOrders();
+    typelib({"name", "Bank"});
+    SetDialogAnswer("com.coclass", "Knob");
+    ASSERT_TRUE(Run("Active Form"));
+    for (const auto& f : ReceivedFiles())
+        if (!FileExists(f.FileName)) AtomicWriteFileNoSync(f.FileName, f.Text);
+    const auto made = LicenceOf(ReadFileBytes(dir + "KnobImpl1.h"));
+    EXPECT_EQ(made.second, "Bank_1.lic");
+    EXPECT_EQ(ReadFileBytes(dir + "Bank.lic"), "mine\n");
+    EXPECT_EQ(ReadFileBytes(dir + "Bank_1.lic"), made.first + "\r\n");
+}
+
+}  // namespace

@@ -281,6 +281,13 @@ HOST_API String TypeLibFileOf(IQProject* project);
 // The project's module; else its library read from TypeLibFileOf when that file exists; else
 // nullptr.
 HOST_API TIntfPtr<IQTypeLibModule> OpenTypeLibModule(IQProject* project);
+// The licence file of the project's licensed controls (their GUIDs, one a line): the one the
+// project recorded; else named like its library (Project1.lic) unless a file of the user's has
+// that name, then a unique "<name>_N.lic". It follows a rename of the library it is named after.
+HOST_API String LicenceFileOf(IQProject* project);
+// Adds a licensed control's GUID to LicenceFileOf and records the file; EHostError, writing
+// nothing, when the file is not the project's but exists.
+HOST_API void AddLicence(IQProject* project, const String& guid);
 // The project's module, opened as above, or a new one for TypeLibFileOf.
 HOST_API TIntfPtr<IQTypeLibModule> GetOrCreateTypeLibModule(IQProject* project);
 // EHostError for a project that cannot have a type library: a library that is no ActiveX

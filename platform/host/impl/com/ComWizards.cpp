@@ -110,7 +110,12 @@ void TComWizardItem::Select(int)
     ValidateIdent(CoClassName);
     CreateObject();
     TIntfPtr<IQModuleCreator> creator = GetUnitCreator();
-    if (creator) ModuleServices()->CreateModule(creator.get(), Project.get());
+    if (creator) {
+        // a licensed control checks its GUID against the project's licence file
+        const String licence = creator->GetLicenseString();
+        ModuleServices()->CreateModule(creator.get(), Project.get());
+        if (!licence.empty()) AddLicence(Project.get(), licence);
+    }
     TIntfPtr<IQModuleCreator> about = GetAboutUnitCreator();
     if (about) ModuleServices()->CreateModule(about.get(), Project.get());
     EndWizard();

@@ -8,6 +8,7 @@
 #include "host/ComWizards.h"
 #include "host/CppProject.h"
 #include "host/Creators.h"
+#include "host/SourceFiles.h"
 #include "host/TypeLibrary.h"
 #include "hostimpl/CppProjectModel.h"
 #include "hostimpl/HostState.h"
@@ -39,6 +40,38 @@ void RecordTypeLibFile(IQProject* project, const String& fileName)
         m->ProjectSets()[kTypeLibrarySet]["file"] = m->Stored(fileName);
 }
 
+const char* const kLicenceSet = "licence";
+
+// The licence file the project recorded (full name); "" when none.
+String RecordedLicenceFile(IQProject* project)
+{
+    auto m = ProjectModelOf(project);
+    if (!m) return "";
+    auto& sets = m->ProjectSets();
+    auto it = sets.find(kLicenceSet);
+    if (it == sets.end()) return "";
+    auto f = it->second.find("file");
+    return f == it->second.end() || f->second.empty() ? String() : m->Full(f->second);
+}
+
+void RecordLicenceFile(IQProject* project, const String& fileName)
+{
+    if (auto m = ProjectModelOf(project)) m->ProjectSets()[kLicenceSet]["file"] = m->Stored(fileName);
+}
+
+// The licence file named after the library goes with it when the library is renamed: the
+// licensed controls' units name it by the library's name, and follow at the next apply.
+void MoveLicenceFile(IQProject* project, const String& oldLibraryFile, const String& newLibraryFile)
+{
+    const String licence = RecordedLicenceFile(project);
+    if (licence.empty() || !SameFileName(licence, ChangeFileExt(oldLibraryFile, ".lic"))) return;
+    const String moved = ChangeFileExt(newLibraryFile, ".lic");
+    if (FileExists(moved)) throw EHostError("The file " + moved + " exists already");
+    if (FileExists(licence) && !RenameFile(licence, moved))
+        throw EHostError("Cannot rename " + licence + " to " + moved);
+    RecordLicenceFile(project, moved);
+}
+
 class TTypeLibModuleImpl : public TInterfacedObject, public IQTypeLibModule {
 public:
     TTypeLibModuleImpl(IQProject* project, std::unique_ptr<TTypeLibrary> lib)
@@ -66,6 +99,7 @@ public:
         const String file = (old.empty() ? ProjectFolder() : ExtractFilePath(old)) + name + ".tlb";
         if (!SameFileName(file, old)) {
             if (FileExists(file)) throw EHostError("The file " + file + " exists already");
+            if (!old.empty()) MoveLicenceFile(FProject, old, file);
             if (!old.empty() && FileExists(old) && !RenameFile(old, file))
                 throw EHostError("Cannot rename " + old + " to " + file);
             if (auto cpp = CppProjectOf(FProject); cpp && !old.empty() && cpp->HasItem(old))
@@ -312,6 +346,32 @@ String TypeLibFileOf(IQProject* project)
                 return model->Full(f->second);
     }
     return project ? ChangeFileExt(project->FileName(), ".tlb") : String();
+}
+
+String LicenceFileOf(IQProject* project)
+{
+    if (!project) return "";
+    const String recorded = RecordedLicenceFile(project);
+    if (!recorded.empty()) return recorded;
+    // named like the library, as the controls' units name it, unless a file of the user's has
+    // that name
+    const String named = ChangeFileExt(TypeLibFileOf(project), ".lic");
+    if (!FileExists(named)) return named;
+    return MakeUniqueModuleName(ChangeFileExt(ExtractFileName(named), "") + "_", ".lic",
+                                ExtractFilePath(named));
+}
+
+void AddLicence(IQProject* project, const String& guid)
+{
+    const String file = LicenceFileOf(project);
+    if (file.empty()) throw EHostError("There is no project for the licence");
+    const bool ours = SameFileName(file, RecordedLicenceFile(project));
+    if (FileExists(file) && !ours)
+        throw EHostError("The file " + file + " exists already: it is kept as it is");
+    const String text = FileExists(file) ? ReadFileBytes(file) : String();
+    if (text.find(guid) == String::npos)
+        AtomicWriteFile(file, text + (text.empty() || text.ends_with("\n") ? "" : "\r\n") + guid + "\r\n");
+    RecordLicenceFile(project, file);
 }
 
 TIntfPtr<IQTypeLibModule> OpenTypeLibModule(IQProject* project)
