@@ -1,6 +1,7 @@
 // A designer library of the framework as a stand-in: its window only keeps what it is told and
 // knows its library's name and the window it was made for. Built once per library name
 // (QZ_DESIGNER_NAME).
+#include <set>
 #include <string>
 
 #include "QZDesignerIntf.h"
@@ -78,16 +79,38 @@ struct TStubManager : IHTMLLayoutMgr {
 };
 }  // namespace
 
+namespace {
+std::set<TStubManager*> gManagers;  // handed out and not released
+int gReleaseCalls = 0;
+}  // namespace
+
 extern "C" __attribute__((visibility("default"))) void* GetManager(void* appWindow)
 {
-    return static_cast<IHTMLLayoutMgr*>(new TStubManager(QZ_DESIGNER_NAME, appWindow));
+    auto* m = new TStubManager(QZ_DESIGNER_NAME, appWindow);
+    gManagers.insert(m);
+    return static_cast<IHTMLLayoutMgr*>(m);
 }
 
+// The manager given, or (nullptr) every manager still out.
 extern "C" __attribute__((visibility("default"))) void ReleaseManager(void** manager)
 {
-    if (!manager) return;
-    delete static_cast<TStubManager*>(static_cast<IHTMLLayoutMgr*>(*manager));
+    ++gReleaseCalls;
+    if (!manager) {
+        for (TStubManager* m : gManagers) delete m;
+        gManagers.clear();
+        return;
+    }
+    auto* m = static_cast<TStubManager*>(static_cast<IHTMLLayoutMgr*>(*manager));
+    gManagers.erase(m);
+    delete m;
     *manager = nullptr;
+}
+
+// How often ReleaseManager ran, and how many managers are out (for the tests).
+extern "C" __attribute__((visibility("default"))) int ReleaseManagerCalls() { return gReleaseCalls; }
+extern "C" __attribute__((visibility("default"))) int ManagersOut()
+{
+    return static_cast<int>(gManagers.size());
 }
 
 extern "C" __attribute__((visibility("default"))) const char* ManagerName(void* manager)

@@ -529,3 +529,5 @@ TQZDesignerLibrary::~TQZDesignerLibrary() { dlclose(FHandle); }
 void* TQZDesignerLibrary::GetManager(void* appWindow) { return FGet(appWindow); }
 
 void TQZDesignerLibrary::ReleaseManager(void*& manager) { FRelease(&manager); }
+
+void TQZDesignerLibrary::ReleaseManager() { FRelease(nullptr); }

@@ -329,6 +329,8 @@ public:
     // The library's manager object for an application window.
     void* GetManager(void* appWindow);
     void ReleaseManager(void*& manager);
+    // Without an argument: the library lets go of every manager it handed out.
+    void ReleaseManager();
     static String FolderOf();  // where the libraries are looked for (beside the runtime)
 
 private:

@@ -117,6 +117,20 @@ String PreviewOutputDir(const String& outputDir, const String& projectFile)
     return IncludeTrailingPathDelimiter(out);
 }
 
+TQZRenderFolders RenderFolders(const String& output)
+{
+    TQZRenderFolders f;
+    const String out = IncludeTrailingPathDelimiter(output);
+    f.Cache = out + "Cache";
+    f.Templates = out + "Templates/";
+    f.Files = out + "Files/";
+    String url = f.Cache + "/";
+    std::replace(url.begin(), url.end(), ':', '|');
+    std::replace(url.begin(), url.end(), '\\', '/');
+    f.CacheURL = "file://" + url;
+    return f;
+}
+
 String RenderFormHTML(TComponent* form, int browser, const String& path)
 {
     (void)browser;
@@ -125,10 +139,12 @@ String RenderFormHTML(TComponent* form, int browser, const String& path)
     if (auto project = ActiveProject())
         if (auto cpp = CppProjectOf(project.get()))
             output = PreviewOutputDir(cpp->GetOption("OutputDir"), project->FileName());
-    const String cache = IncludeTrailingPathDelimiter(output) + "Cache";
-    if (!ForceDirectories(cache)) throw EInOutError("Cannot create the folder " + cache);
-    String html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                  Escape(form->Name()) + "</title>\n</head>\n<body>\n";
+    const TQZRenderFolders folders = RenderFolders(output);
+    if (!ForceDirectories(folders.Cache)) throw EInOutError("Cannot create the folder " + folders.Cache);
+    // Cached files (pictures) are addressed below the controller's base address.
+    String html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<base href=\"" +
+                  Escape(folders.CacheURL) + "\">\n<title>" + Escape(form->Name()) +
+                  "</title>\n</head>\n<body>\n";
     if (auto* root = dynamic_cast<TControl*>(form)) RenderControls(*root, html, 1);
     return html + "</body>\n</html>\n";
 }
@@ -136,6 +152,7 @@ String RenderFormHTML(TComponent* form, int browser, const String& path)
 TQZFormPreviewGenerator::TQZFormPreviewGenerator(TComponent* form, const String& workArea)
     : TComponent(form->Owner()), FForm(form)
 {
+    gGenerators.push_back(this);
     FWindow = static_cast<IHTMLLayoutMgr*>(gLibrary->GetManager(nullptr));
     try {
         FWindow->SetDestroyNotify(
@@ -149,23 +166,20 @@ TQZFormPreviewGenerator::TQZFormPreviewGenerator(TComponent* form, const String&
         ReleaseWindow();
         throw;
     }
-    gGenerators.push_back(this);
 }
 
-TQZFormPreviewGenerator::~TQZFormPreviewGenerator()
-{
-    std::erase(gGenerators, this);
-    ReleaseWindow();
-}
+TQZFormPreviewGenerator::~TQZFormPreviewGenerator() { ReleaseWindow(); }
 
 void TQZFormPreviewGenerator::ReleaseWindow()
 {
-    if (!FWindow) return;
-    FWindow->SetDestroyNotify(nullptr, nullptr);
-    FWindow->Close();
-    void* w = FWindow;
-    FWindow = nullptr;
-    gLibrary->ReleaseManager(w);
+    std::erase(gGenerators, this);
+    if (FWindow) {
+        FWindow->SetDestroyNotify(nullptr, nullptr);
+        FWindow->Close();
+        FWindow = nullptr;
+    }
+    // The library's windows go together, when the last preview does.
+    if (gGenerators.empty() && gLibrary) gLibrary->ReleaseManager();
 }
 
 int TQZFormPreviewGenerator::Count() { return static_cast<int>(gGenerators.size()); }

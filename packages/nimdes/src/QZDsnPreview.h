@@ -20,6 +20,13 @@ String WorkArea();
 // taken from the environment; absolute as it is; relative below the project file's folder; empty:
 // the project file's folder), with a trailing delimiter.
 String PreviewOutputDir(const String& outputDir, const String& projectFile);
+// The folders of the framework's server controller for a render below an output folder: cache,
+// templates and files, and the base address of cached files ("file://" and the cache folder with
+// ":" as "|" and "\" as "/").
+struct TQZRenderFolders {
+    String Cache, Templates, Files, CacheURL;
+};
+TQZRenderFolders RenderFolders(const String& output);
 // The form as HTML: every control an element with its name as id.
 String RenderFormHTML(TComponent* form, int browser, const String& path);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -131,6 +133,19 @@ TEST_F(PreviewHost, IndexHtmlHoldsEveryControlAndParses)
     EXPECT_EQ(ParsedIds(area + "index.html"),
               "Button1 div TQZButton\nEdit1 div TQZEdit\nRegion1 div TQZRegion\nLabel1 div TQZLabel\n");
     EXPECT_TRUE(DirectoryExists(area + "Cache"));
+    EXPECT_NE(html.find("<base href=\"file://" + area + "Cache/\">"), String::npos) << html;
+}
+
+// The render's server controller: cache, templates and files below the output folder, cached
+// files addressed by a file URL of the cache folder.
+TEST(Preview, RenderFoldersLieBelowTheOutputFolder)
+{
+    const TQZRenderFolders f = RenderFolders("/home/u/proj/bin");
+    EXPECT_EQ(f.Cache, "/home/u/proj/bin/Cache");
+    EXPECT_EQ(f.Templates, "/home/u/proj/bin/Templates/");
+    EXPECT_EQ(f.Files, "/home/u/proj/bin/Files/");
+    EXPECT_EQ(f.CacheURL, "file:///home/u/proj/bin/Cache/");
+    EXPECT_EQ(RenderFolders("C:\\proj\\").CacheURL, "file://C|/proj/Cache/");
 }
 
 TEST_F(PreviewHost, TwoPreviewsShareTheLibraryAndTheWindowFreesItsGenerator)
@@ -141,12 +156,25 @@ TEST_F(PreviewHost, TwoPreviewsShareTheLibraryAndTheWindowFreesItsGenerator)
     ASSERT_TRUE(a && b);
     EXPECT_EQ(TQZFormPreviewGenerator::Count(), 2);
     IHTMLLayoutMgr* wa = a->Window();
+    // the library's count of ReleaseManager calls and of windows it still holds
+    void* lib =
+        dlopen((TQZDesignerLibrary::FolderOf() + "libQZPreviewMgr.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(lib, nullptr);
+    TScopeGuard close([lib] { dlclose(lib); });
+    auto calls = reinterpret_cast<int (*)()>(dlsym(lib, "ReleaseManagerCalls"));
+    auto out = reinterpret_cast<int (*)()>(dlsym(lib, "ManagersOut"));
+    ASSERT_TRUE(calls && out);
+    const int before = calls();
+    EXPECT_EQ(out(), 2);
     wa->UserClose();  // frees a
     EXPECT_EQ(TQZFormPreviewGenerator::Count(), 1);
     EXPECT_TRUE(b->Window()->Showing());
+    EXPECT_EQ(calls(), before) << "the library is released only when the last preview goes";
     // The package's unload closes what is still open.
     QZDsnPreview::Finalization();
     EXPECT_EQ(TQZFormPreviewGenerator::Count(), 0);
+    EXPECT_EQ(calls(), before + 1);
+    EXPECT_EQ(out(), 0);
 }
 
 TEST_F(PreviewHost, VerbRunsThePreview)
