@@ -1,13 +1,6 @@
 #include "QZDsnSmallEditors.h"
 
-#include "QZRegister.h"
 #include "host/FormDesigner.h"
-
-String TQZControlAbout::GetVerb(int index)
-{
-    if (index != 0) return String();
-    return String("Nimbrel 9.0 for ") + (QZRegister::GIsKVT ? "" : "Pendro 2007 / Ostrel Studio");
-}
 
 String TQZDsnTabControl::GetVerb(int index)
 {

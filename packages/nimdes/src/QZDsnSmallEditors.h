@@ -3,16 +3,8 @@
 // component that closes a form when it goes.
 #include "QZRuntime.h"
 #include "host/ComponentEditors.h"
+#include "QZDsnControlAbout.h"
 #include "zub/Forms.h"
-
-// One verb naming the framework and the product it runs in; it does nothing else.
-class TQZControlAbout : public TComponentEditor {
-public:
-    using TComponentEditor::TComponentEditor;
-    int GetVerbCount() override { return 1; }
-    String GetVerb(int index) override;
-    void ExecuteVerb(int) override {}
-};
 
 // "Add page" and "Remove page" on a tab control.
 class TQZDsnTabControl : public TComponentEditor {

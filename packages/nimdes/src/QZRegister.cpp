@@ -1,5 +1,7 @@
 #include "QZRegister.h"
 
+#include "QZDsnControlAbout.h"
+
 #include <memory>
 
 #include "QZDsnEditors.h"
@@ -20,7 +22,6 @@
 namespace QZRegister {
 
 int UseCount = 0;
-bool GIsKVT = false;
 
 namespace {
 // Slots of the wizards in the order Register adds them.
@@ -207,7 +208,7 @@ void Initialization()
     gOldWarningProc = GWarningProc;
     GWarningProc = WarningHandler;
     gHostFileName = ExtractFileName(ExeFileName());
-    GIsKVT = HostIsKVT(gHostFileName.c_str());
+    QZDsnControlAbout::GIsKVT = HostIsKVT(gHostFileName.c_str());
 }
 
 void Finalization()

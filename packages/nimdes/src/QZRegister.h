@@ -11,7 +11,6 @@ extern int UseCount;
 void Initialization();
 void Finalization();
 // True when the host is the C++ product (its program name holds "KVT" in any case).
-extern bool GIsKVT;
 bool HostIsKVT(const char* programFileName);
 void Register();
 void RegisterNimbrelComponents(const String& page, const std::vector<TComponentClass>& classes);

@@ -146,10 +146,10 @@ TEST(nimdes_SmallEditors, AboutVerbNamesTheProduct)
 {
     DesignForm d;
     TQZControl* b = d.Make(&qzc::TQZButton, "Button1");
-    const bool was = QZRegister::GIsKVT;
-    TScopeGuard restore([&] { QZRegister::GIsKVT = was; });
+    const bool was = QZDsnControlAbout::GIsKVT;
+    TScopeGuard restore([&] { QZDsnControlAbout::GIsKVT = was; });
     for (bool kvt : {false, true}) {
-        QZRegister::GIsKVT = kvt;
+        QZDsnControlAbout::GIsKVT = kvt;
         TQZControlAbout about(b);
         ASSERT_EQ(about.GetVerbCount(), 1);
         EXPECT_EQ(about.GetVerb(0), kvt ? "Nimbrel 9.0 for " : "Nimbrel 9.0 for Pendro 2007 / Ostrel Studio");
