@@ -4,7 +4,7 @@
 
 inline constexpr const char* kMultitierCategory = "Quistor.Tolvane.Multitier";
 
-class TCppNewRemoteDataModule : public TComWizardItem {
+class TCppNewRemoteDataModule : public TNewRemoteDataModule {
 public:
     HOST_GALLERY_CLASS(TCppNewRemoteDataModule);
     TCppNewRemoteDataModule() { Dual = true; }

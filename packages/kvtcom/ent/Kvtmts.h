@@ -1,6 +1,7 @@
 #pragma once
 // Creator of MTS automation objects.
 #include "Cppprocrtrs.h"
+#include "host/Axnew.h"
 #include "host/ComWizards.h"
 
 namespace Kvtmts {
@@ -24,7 +25,7 @@ private:
     bool FObjectControl, FPooling;
 };
 
-class TCppNewMTSAutoObject : public TComWizardItem {
+class TCppNewMTSAutoObject : public TNewMTSAutoObject {
 public:
     HOST_GALLERY_CLASS(TCppNewMTSAutoObject);
     TCppNewMTSAutoObject() { Dual = true; }

@@ -1,6 +1,7 @@
 #pragma once
 // Creator of MTS remote data modules.
 #include "Cppentcrtrs.h"
+#include "host/Axnew.h"
 #include "host/ComWizards.h"
 
 class TCppMTSRemoteDataModuleCreator : public TCppRemoteDataModuleCreator {
@@ -12,16 +13,17 @@ public:
     String GetAncestorName() override { return "MTSDataModule"; }
 };
 
-class TCppNewMTSRemoteDataModule : public TComWizardItem {
+class TCppNewMTSRemoteDataModule : public TNewMTSRemoteDataModule {
 public:
     HOST_GALLERY_CLASS(TCppNewMTSRemoteDataModule);
     TCppNewMTSRemoteDataModule() { Dual = true; }
     static constexpr const char* GalleryId = "Quistor.Tolvane.MTSDataModule";
     static constexpr const char* IconName = "NEWMTSREMOTEDATA";
     static constexpr int ObjectKind = 3;
-    static String GetParentInterface() { return "IAppServer"; }
 
 protected:
+    // the data module serves its datasets' providers
+    String GetParentInterface() override { return "IAppServer"; }
     int Offers() override { return cfDescription; }
     TIntfPtr<IQModuleCreator> GetUnitCreator() override;
 };

@@ -160,7 +160,7 @@ std::unique_ptr<TComObjectExpert> TCppNewActiveServerObject::ShowExpert()
     return d;
 }
 
-void TCppNewActiveServerObject::ReadExpert(TComObjectExpert& dialog)
+void TCppNewASPObject::ReadExpert(TComObjectExpert& dialog)
 {
     TComWizardItem::ReadExpert(dialog);
     auto& d = dynamic_cast<TCppActiveServerObjectExpert&>(dialog);

@@ -2,6 +2,7 @@
 // File>New gallery items of the COM wizards.
 #include "Cppcomobjexpert.h"
 #include "Cppprocrtrs.h"
+#include "host/Axnew.h"
 #include "host/ComWizards.h"
 #include "host/TypeLibrary.h"
 
@@ -20,7 +21,7 @@ TIntfPtr<IQModuleCreator> CppATLUnitCreator(IQProject* project);
 
 // A new type library: in the active project (made its type-library module and shown) or, with no
 // project or one that has a type library, stand-alone in the type-library editor.
-class TCppNewTypeLibrary : public TGalleryItem {
+class TCppNewTypeLibrary : public TNewTypeLibrary {
 public:
     HOST_GALLERY_CLASS(TCppNewTypeLibrary);
     static constexpr const char* GalleryId = "Quistor.Tolvane.TypeLibrary";
@@ -33,7 +34,7 @@ protected:
 };
 
 // A new ActiveX library project with its type library.
-class TCppActiveLibrary : public TGalleryItem {
+class TCppActiveLibrary : public TNewComProjectGalleryItem {
 public:
     HOST_GALLERY_CLASS(TCppActiveLibrary);
     static constexpr const char* GalleryId = "Quistor.Tolvane.ActiveXLibrary";
@@ -46,7 +47,7 @@ protected:
     void EndWizard();
 };
 
-class TCppNewComObject : public TComWizardItem {
+class TCppNewComObject : public TNewComObject {
 public:
     HOST_GALLERY_CLASS(TCppNewComObject);
     static constexpr const char* GalleryId = "Quistor.Tolvane.ComObject";
@@ -67,7 +68,7 @@ protected:
     TIntfPtr<IQModuleCreator> GetUnitCreator() override;
 };
 
-class TCppNewAutoObject : public TComWizardItem {
+class TCppNewAutoObject : public TNewAutoObject {
 public:
     HOST_GALLERY_CLASS(TCppNewAutoObject);
     static constexpr const char* GalleryId = "Quistor.Tolvane.AutoObject";
@@ -83,7 +84,7 @@ protected:
     TIntfPtr<IQModuleCreator> GetUnitCreator() override;
 };
 
-class TCppNewPropertyPage : public TComWizardItem {
+class TCppNewPropertyPage : public TNewPropertyPage {
 public:
     HOST_GALLERY_CLASS(TCppNewPropertyPage);
     static constexpr const char* GalleryId = "Quistor.Tolvane.PropertyPage";
@@ -96,7 +97,7 @@ protected:
     TIntfPtr<IQModuleCreator> GetUnitCreator() override;
 };
 
-class TCppNewComPlusEventObject : public TComWizardItem {
+class TCppNewComPlusEventObject : public TNewComPlusEventBase {
 public:
     HOST_GALLERY_CLASS(TCppNewComPlusEventObject);
     static constexpr const char* GalleryId = "Quistor.Tolvane.ComPlusEventObject";
@@ -110,7 +111,7 @@ protected:
     TIntfPtr<IQModuleCreator> GetUnitCreator() override;
 };
 
-class TCppNewSubscriptionObject : public TComWizardItem {
+class TCppNewSubscriptionObject : public TNewSubscriptionObject {
 public:
     HOST_GALLERY_CLASS(TCppNewSubscriptionObject);
     static constexpr const char* GalleryId = "Quistor.Tolvane.ComPlusSubscriptionObject";
@@ -122,7 +123,7 @@ protected:
     TIntfPtr<IQModuleCreator> GetUnitCreator() override;
 };
 
-class TCppNewActiveXControl : public TComWizardItem {
+class TCppNewActiveXControl : public TNewActiveControl {
 public:
     HOST_GALLERY_CLASS(TCppNewActiveXControl);
     // The control's unit implements I<CoClass> and its events, whatever the dialog says.
@@ -143,7 +144,7 @@ protected:
     TIntfPtr<IQModuleCreator> GetAboutUnitCreator() override;
 };
 
-class TCppNewActiveForm : public TComWizardItem {
+class TCppNewActiveForm : public TNewActiveForm {
 public:
     HOST_GALLERY_CLASS(TCppNewActiveForm);
     static constexpr const char* GalleryId = "Quistor.Tolvane.ActiveForm";
@@ -162,19 +163,25 @@ protected:
     TIntfPtr<IQModuleCreator> GetAboutUnitCreator() override;
 };
 
-class TCppNewActiveServerObject : public TComWizardItem {
+// The Active Server object's construction and its reading of the dialog.
+class TCppNewASPObject : public TNewASPObject {
+public:
+    TCppNewASPObject() { Dual = true; }
+
+protected:
+    int Offers() override { return 0; }
+    void ReadExpert(TComObjectExpert& dialog) override;
+};
+
+class TCppNewActiveServerObject : public TCppNewASPObject {
 public:
     HOST_GALLERY_CLASS(TCppNewActiveServerObject);
     static constexpr const char* GalleryId = "Quistor.Tolvane.ActiveServerObject";
     static constexpr const char* IconName = "XASPOBJ";
 
-    TCppNewActiveServerObject() { Dual = true; }
-
 protected:
-    int Offers() override { return 0; }
     void EndWizard() override;
     std::unique_ptr<TComObjectExpert> ShowExpert() override;
-    void ReadExpert(TComObjectExpert& dialog) override;
     TIntfPtr<IQModuleCreator> GetUnitCreator() override;
 
 private:

@@ -334,4 +334,32 @@ TEST_F(kvtcom_ComItems, EachItemsUnitsFollowEveryRenameAndAnotherSessionFindsThe
     }
 }
 
+// What the kind of object puts into the library: a COM+ event class is a stub COM+ implements
+// (a member added later gets the stub body), a transactional data module serves IAppServer.
+TEST_F(kvtcom_ComItems, EventClassIsAStubAndTransactionalDataModuleServesAppServer)
+{
+    ASSERT_TRUE(RunGalleryItem(activeX, "ActiveX Library"));
+    SetDialogAnswer("com.coclass", "Ev");
+    ASSERT_TRUE(RunGalleryItem(activeX, "COM+ Event Object"));
+    SetDialogAnswer("com.coclass", "Mtsdm1");
+    ASSERT_TRUE(RunGalleryItem(multitier, "Transactional Data Module"));
+    SetDialogAnswer("com.coclass", "Rdm1");
+    ASSERT_TRUE(RunGalleryItem(multitier, "Remote Data Module"));
+    for (const auto& f : ReceivedFiles()) AtomicWriteFileNoSync(f.FileName, f.Text);
+    TTypeLibrary* lib = GetTypeLibrary(ActiveProject().get());
+    ASSERT_NE(lib, nullptr);
+    EXPECT_TRUE(lib->FindType("Ev", tkCoClass)->HasAttribute("custom(COMPlusStub)"));
+    EXPECT_FALSE(lib->FindType("Mtsdm1", tkCoClass)->HasAttribute("custom(COMPlusStub)"));
+    EXPECT_EQ(lib->FindType("IMtsdm1")->ParentName, "IAppServer");
+    EXPECT_EQ(lib->FindType("IRdm1")->ParentName, "IDispatch");
+    TypeLib({"edit"});
+    TypeLib({"method", "IEv", "Ship"});
+    TypeLib({"apply"});
+    const String source = ReadFileBytes(dir + "EvImpl1.cpp");
+    const String tail = "STDMETHODIMP TEvImpl::Ship()\r\n{\r\n"
+                        "  // Warning: Stub method. COM+ will ignore any implementation.\r\n}\r\n";
+    ASSERT_GE(source.size(), tail.size());
+    EXPECT_EQ(source.substr(source.size() - tail.size()), tail);
+}
+
 }  // namespace

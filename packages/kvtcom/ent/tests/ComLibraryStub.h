@@ -53,6 +53,7 @@ struct IUnknown {
 };
 typedef IUnknown* LPUNKNOWN;
 struct IDispatch : IUnknown {};
+struct IAppServer : IDispatch {};
 struct CComSingleThreadModel {};
 template <class M> struct CComObjectRootEx {};
 template <class T, const GUID* clsid> struct CComCoClass {

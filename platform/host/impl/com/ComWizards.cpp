@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/Axnew.h"
 #include "host/ComponentClasses.h"
 #include "host/Palette.h"
 #include "host/SourceFiles.h"
@@ -129,6 +130,23 @@ void TComWizardItem::Select(int)
         objects->NewComObject(CoClassName, FileName);
     if (auto* p = dynamic_cast<hostimpl::THostModule*>(Project.get()))
         hostimpl::AddObjectToProjectMap(*p, CoClassName, FileName);
+}
+
+void TNewAutoObject::CreateObject()
+{
+    TComWizardItem::CreateObject();
+    const String parent = GetParentInterface();
+    TTypeLibrary* lib = GetTypeLibrary(Project.get());
+    TTypeObject* co = lib && !parent.empty() ? lib->FindType(CoClassName, tkCoClass) : nullptr;
+    if (TTypeObject* intf = co ? co->DefaultInterface() : nullptr) intf->ParentName = parent;
+}
+
+void TNewComPlusEventBase::CreateObject()
+{
+    TNewAutoObject::CreateObject();
+    TTypeLibrary* lib = GetTypeLibrary(Project.get());
+    if (TTypeObject* co = lib ? lib->FindType(CoClassName, tkCoClass) : nullptr)
+        if (!co->HasAttribute("custom(COMPlusStub)")) co->Attributes.push_back("custom(COMPlusStub)");
 }
 
 void TComWizardItem::CreateObject()
