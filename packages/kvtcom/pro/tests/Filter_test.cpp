@@ -53,6 +53,16 @@ TEST_F(kvtcompro_Filter, VariablesAndConditionalBlocks)
     }
 }
 
+// A value with line breaks in a line comment stays a comment, whatever its line breaks.
+TEST_F(kvtcompro_Filter, ValueWithLineBreaksInACommentStaysAComment)
+{
+    Template("t.h", "// Description    : $(Description)\r\nDECLARE_DESCRIPTION($CSTR(Description));\r\n");
+    filter->SetVariable("Description", "one\r\nclass X {};\ntwo\rthree");
+    auto f = FilterExpertFile(filter.get(), "t.h", "C:\\proj\\Unit1.cpp", ".h");
+    EXPECT_EQ(f->Source(), "// Description    : one\r\n// class X {};\r\n// two\r\n// three\r\n"
+                           "DECLARE_DESCRIPTION(\"one\\r\\nclass X {};\\ntwo\\rthree\");\r\n");
+}
+
 TEST_F(kvtcompro_Filter, LiteralsHoldTheValueEscaped)
 {
     struct Case {

@@ -89,7 +89,12 @@ public:
                 if (close == String::npos) fail(d == literal ? "Unclosed $CSTR(" : "Unclosed $(");
                 const String name = line.substr(open, close - open);
                 if (!HasVariable(name)) fail("Unknown variable " + name);
-                out += d == literal ? CppQuoted(GetVariable(name)) : GetVariable(name);
+                if (d == literal)
+                    out += CppQuoted(GetVariable(name));
+                else if (line.rfind("//", d) != String::npos)
+                    out += InComment(GetVariable(name), line.ends_with("\r\n") ? "\r\n" : "\n");
+                else
+                    out += GetVariable(name);
                 p = close + 1;
             }
         }
@@ -98,6 +103,21 @@ public:
     }
 
 private:
+    // A value put into a line comment: each line break of it goes on as a comment, so that no
+    // line of the value becomes code.
+    static String InComment(const String& value, const String& lineEnd)
+    {
+        String out;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (value[i] != '\r' && value[i] != '\n') {
+                out += value[i];
+                continue;
+            }
+            if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+            out += lineEnd + "// ";
+        }
+        return out;
+    }
     std::map<String, String> FVars;
 };
 
