@@ -27,7 +27,7 @@ bool HasTypeLibrary(IQProject* project)
     auto entries = EntriesOf(project);
     if (!entries) return false;
     for (int i = 0; i < entries->EntryCount(); ++i)
-        if (ExtractFileExt(entries->Entry(i)) == ".tlb") return true;
+        if (SameText(ExtractFileExt(entries->Entry(i)), ".tlb")) return true;
     return false;
 }
 
@@ -146,8 +146,9 @@ void Finalization() { gCompiling.reset(); }
 
 void MigrateTypeLibrary(const String& projectFileName)
 {
+    // extensions compare as the host compares file names: in any letter case
     const String ext = ExtractFileExt(projectFileName);
-    if (ext != ".tvr" && ext != ".qdsproj" && ext != ".tvproj") return;
+    if (!SameText(ext, ".tvr") && !SameText(ext, ".qdsproj") && !SameText(ext, ".tvproj")) return;
     TIntfPtr<IQProject> project = OpenProjectOf(projectFileName);
     if (!project || !HasTypeLibrary(project.get())) return;
     const String target = ChangeFileExt(project->FileName(), ".tlb");
@@ -160,7 +161,7 @@ void MigrateTypeLibrary(const String& projectFileName)
     } else {
         for (int i = 0; i < entries->EntryCount(); ++i) {
             const String entry = entries->Entry(i);
-            if (ExtractFileExt(entry) != ".tlb" || !FileExists(entry)) continue;
+            if (!SameText(ExtractFileExt(entry), ".tlb") || !FileExists(entry)) continue;
             found = true;
             // all or nothing: planned whole, carried out whole, and only then the project's entries
             TMigration plan;

@@ -117,8 +117,8 @@ TEST_F(kvtcompro_Ide, MigrationCases)
         {"upper-case extension",
          "Shop.TVPROJ",
          {{"Old.tlb", kOldLibrary}, {"Old_TLB.cpp", ""}},
-         false,
-         nullptr},
+         true,
+         kOldLibrary},
         {"not a project file of the kind",
          "Shop.zproj",
          {{"Old.tlb", kOldLibrary}, {"Old_TLB.cpp", ""}},
@@ -130,7 +130,7 @@ TEST_F(kvtcompro_Ide, MigrationCases)
          {{"Old.tlb", "library"}, {"Old_TLB.cpp", ""}},
          false,
          nullptr},
-        {"upper-case library extension", "Shop.tvproj", {{"Old.TLB", kOldLibrary}}, false, nullptr},
+        {"upper-case library extension", "Shop.tvproj", {{"Old.TLB", kOldLibrary}}, false, kOldLibrary},
     };
     for (const auto& c : cases) {
         FreshDir(dir);
