@@ -2,12 +2,18 @@
 
 #include "host/IDEServices.h"
 
+namespace {
+
+// The host's template folder.
+String fnTemplateDir() { return RequireService<IQIDEServices>("IDE services")->GetTemplateDirectory(); }
+
+}  // namespace
+
 TIdlExpertFilter::TIdlExpertFilter() : FFilter(CoExpertFilter::Create()) {}
 
 String TIdlExpertFilter::TemplateResult(const String& templateFile)
 {
-    const String folder = RequireService<IQIDEServices>("IDE services")->GetTemplateDirectory();
-    return TrimRight(FFilter->FilterFile(templateFile, folder));
+    return TrimRight(FFilter->FilterFile(templateFile, fnTemplateDir()));
 }
 
 void TIdlExpertFilter::SetBoolValue(const String& name, bool value)

@@ -132,10 +132,7 @@ TXMLIdlMakeSymbol::TXMLIdlMakeSymbol(IQCppProject* project, const String& switch
     for (const String& g : FProject->ItemGenFiles(FIdlFile)) TakeCurrent(ExpandRelativePath(FProjectDir, g));
 }
 
-String TXMLIdlMakeSymbol::Relative(const String& name) const
-{
-    return ExtractRelativePath(FProject->FileName(), name);
-}
+String TXMLIdlMakeSymbol::Relative(const String& name) const { return MakeRelativeDir(FProjectDir, name); }
 
 void TXMLIdlMakeSymbol::AddGenFile(const String& name)
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Idlcppopts.h"
+#include "host/CppPersonality.h"
 #include "host/CppProject.h"
 #include "host/MakeFile.h"
 
@@ -122,22 +123,22 @@ private:
 };
 
 // Reads the IDL data of a make file.
-class TIdlOptionsManagerHelper : public TObject {
+class TIdlOptionsManagerHelper : public TIdlOptionsManagerHelperBase {
 public:
     explicit TIdlOptionsManagerHelper(TIdlMakeFile& makeFile) : FMakeFile(makeFile) {}
     // The flags macro's value ("" when absent).
-    String GetIdlCFlags() const;
-    void ParseIdlSymbols();
+    String GetIdlCFlags() const override;
+    void ParseIdlSymbols() override;
 
 private:
     TIdlMakeFile& FMakeFile;
 };
 
 // Writes the IDL rules of a make file.
-class TIdlOptionsUpdaterHelper : public TObject {
+class TIdlOptionsUpdaterHelper : public TIdlOptionsUpdaterHelperBase {
 public:
     explicit TIdlOptionsUpdaterHelper(TIdlMakeFile& makeFile) : FMakeFile(makeFile) {}
-    void UpdateIDLRules(const std::vector<String>& entries);
+    void UpdateIDLRules(const std::vector<String>& entries) override;
 
 private:
     TIdlMakeFile& FMakeFile;

@@ -154,8 +154,9 @@ bool TIdlOptionsUpdater::RenameModule(IQCppProject* project, const String& oldNa
 
 String TXMLIdlOptionsManagerHelper::GetIdlCFlags() const { return FProject->GetMakeSym(sIdlFlagsMacro); }
 
-void TXMLIdlOptionsManagerHelper::ExtractIdlSymbols(TXMLIdlOptionsUpdater& updater)
+void TXMLIdlOptionsManagerHelper::ExtractIdlSymbols(TXMLIdlOptionsUpdaterBase& base)
 {
+    auto& updater = dynamic_cast<TXMLIdlOptionsUpdater&>(base);
     std::vector<String> names;
     for (String w : ExtractStrings(FProject->GetMakeSym(sIdlFilesMacro), " \t")) {
         if (w.size() >= 2 && w.front() == '"' && w.back() == '"') w = w.substr(1, w.size() - 2);
@@ -171,12 +172,11 @@ void TXMLIdlOptionsManagerHelper::ExtractIdlSymbols(TXMLIdlOptionsUpdater& updat
     }
 }
 
-void TXMLIdlOptionsUpdaterHelper::UpdateIDLRules(const TIdlFileEntries& entries)
+void TXMLIdlOptionsUpdaterHelper::UpdateIDLRules(const std::vector<String>& idlFiles)
 {
     const String flags = TXMLIdlOptionsManagerHelper(FProject).GetIdlCFlags();
     String idlList, genList;
-    for (const auto& e : entries.Entries()) {
-        const String& idl = e.FullName;
+    for (const String& idl : idlFiles) {
         idlList +=
             (idlList.empty() ? "" : " ") + FixFileSpaces(ExtractRelativePath(FProject->FileName(), idl));
         TXMLIdlMakeSymbol sym(FProject, KrotexSwitchesOf(FProject, idl), idl, RootDir(FProject));
@@ -193,7 +193,7 @@ void TXMLIdlOptionsUpdaterHelper::UpdateIDLRules(const TIdlFileEntries& entries)
 void TXMLIdlOptionsUpdater::UpdateIDLRules(IQCppProject* project)
 {
     UpdateIdlFiles(ProjectIdlFiles(project), project);
-    TXMLIdlOptionsUpdaterHelper(project).UpdateIDLRules(GetIdlFileEntries());
+    TXMLIdlOptionsUpdaterHelper(project).UpdateIDLRules(GetIdlFileEntries().FullNames());
 }
 
 namespace {

@@ -53,30 +53,30 @@ private:
 class TXMLIdlOptionsUpdater;
 
 // Reads the IDL data of an XML project.
-class TXMLIdlOptionsManagerHelper : public TObject {
+class TXMLIdlOptionsManagerHelper : public TXMLIdlOptionsManagerHelperBase {
 public:
     explicit TXMLIdlOptionsManagerHelper(IQCppProject* project) : FProject(project) {}
-    String GetIdlCFlags() const;
+    String GetIdlCFlags() const override;
     // The IDL-files macro becomes the updater's file list; each file's symbol names its
-    // generated files.
-    void ExtractIdlSymbols(TXMLIdlOptionsUpdater& updater);
+    // generated files (the updater is this package's TXMLIdlOptionsUpdater).
+    void ExtractIdlSymbols(TXMLIdlOptionsUpdaterBase& updater) override;
 
 private:
     IQCppProject* FProject;
 };
 
 // Writes the IDL data of an XML project: the two macros and each IDL file's generated files.
-class TXMLIdlOptionsUpdaterHelper : public TObject {
+class TXMLIdlOptionsUpdaterHelper : public TXMLIdlOptionsUpdaterHelperBase {
 public:
     explicit TXMLIdlOptionsUpdaterHelper(IQCppProject* project) : FProject(project) {}
-    void UpdateIDLRules(const TIdlFileEntries& entries);
+    void UpdateIDLRules(const std::vector<String>& idlFiles) override;
 
 private:
     IQCppProject* FProject;
 };
 
 // The make-file form: rules and macros in the make file's text.
-class TIdlOptionsUpdater : public TIdlOptionsUpdaterBase {
+class TIdlOptionsUpdater : public virtual TIdlOptionsUpdaterBase {
 public:
     // The entry list becomes one entry per file.
     virtual void UpdateIdlFiles(const std::vector<String>& files, IQCppProject* project);
@@ -94,7 +94,7 @@ protected:
     TIdlFileEntries FEntries;
 };
 // The XML form: each IDL file's element lists its generated files.
-class TXMLIdlOptionsUpdater : public TIdlOptionsUpdater {
+class TXMLIdlOptionsUpdater : public TIdlOptionsUpdater, public TXMLIdlOptionsUpdaterBase {
 public:
     void UpdateIdlFiles(const std::vector<String>& files, IQCppProject* project) override;
     void UpdateIDLRules(IQCppProject* project) override;

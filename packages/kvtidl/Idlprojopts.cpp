@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Idlcompile.h"
+#include "Idlproject.h"
 #include "rtl/Files.h"
 #include "rtl/Format.h"
 
@@ -128,6 +129,13 @@ void TIdlProjOptsManagerHelper::UpdateProjUnit(TProjUnit& unit, const String& fi
 std::vector<String> TIdlProjOptsManagerHelper::IdlFilesList(const String& text)
 {
     return ExtractStrings(text);
+}
+
+void TIdlProjOptsManagerHelper::UpdateIdlFilesList(const String& text)
+{
+    std::unique_ptr<TIdlOptionsUpdaterBase> u(NewIdlOptionsUpdater(FProject));
+    if (auto* updater = dynamic_cast<TIdlOptionsUpdater*>(u.get()))
+        updater->UpdateIdlFiles(IdlFilesList(text), FProject);
 }
 
 bool* TIdlProjectOptions::Option(const String& name) const

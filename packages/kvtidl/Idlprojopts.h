@@ -41,6 +41,8 @@ public:
     void SetDefines(const String& text);
     // The IDL file list in the text, split at blanks.
     static std::vector<String> IdlFilesList(const String& text);
+    // The words of the text become the IDL file list of the project's option updater.
+    void UpdateIdlFilesList(const String& text);
     void SetIdlOptions(TPropertySheet* pageControl) override;
     void GetIdlOptions(TPropertySheet* pageControl) override;
     // The project unit of an ".idl" item, with the project's switches and folder.

@@ -63,7 +63,7 @@ void TIdlProjectUpdater::AddIdlReference(const String& unitName, const String& i
     bool added = false;
     for (TUsesEntry& e : entries) {
         if (e.Kind == 2 || !SameText(e.UnitName(), unitName)) continue;
-        e.CorbaImpl = true;  // the same entry in its place, now an implementation entry
+        if (!e.CorbaImpl) e = TCORBAImplUsesEntry(e);  // in the old entry's place, with its fields
         if (!HoldsFile(e.IdlFiles, idlFile)) {
             e.IdlFiles.push_back(idlFile);
             added = true;

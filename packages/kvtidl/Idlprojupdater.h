@@ -36,6 +36,13 @@ public:
     bool RefreshIdlImpl(const String& idlFile);
     bool CompileIdlFiles(const std::vector<String>& files);
     std::unique_ptr<TAddIdlFilesTransactionBase> PrepareAddIdlFiles() override;
+    // The personality's other CORBA steps; this package has nothing to do in them.
+    void InstantiateCORBAObject(const String&, const String&) {}
+    void MakeCORBAProject() {}
+    void ApplyCORBAUpdates() {}
+    void AddCORBAObjectBind(const String&, const String&) {}
+    void AddIdlIncludes(const String&) {}
+    String GetModifiedImplMethodText(const String&) { return ""; }
 
 private:
     IQCppProject* FProject;

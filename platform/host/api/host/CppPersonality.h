@@ -34,8 +34,8 @@ public:
     virtual bool RenameModule(IQCppProject* project, const String& oldName, const String& newName) = 0;
     // Every generated file the project file lists for its IDL files (full names).
     virtual std::vector<String> GetAllGenFiles(IQCppProject* project) = 0;
-    // The header generated beside the IDL file's server (kind 0) or client (kind 1) source, when
-    // the project file lists that source; else "".
+    // The header generated for the IDL file's server (kind 0) or client (kind 1) source, where
+    // krotex writes it (the header folder), when the project file lists that source; else "".
     virtual String GetGenFileName(IQCppProject* project, const String& idlFile, int kind) = 0;
     // Recorded before a change; after it, RemoveGenModules closes and takes out of the project
     // the generated files that no IDL file lists any more.
@@ -44,6 +44,34 @@ public:
 };
 using TIdlOptionsUpdaterClassProc = TIdlOptionsUpdaterBase* (*)(IQCppProject* project);
 extern HOST_API TIdlOptionsUpdaterClassProc IdlOptionsUpdaterClass;
+
+// The XML project's updater: its IDL file list comes from the project file's IDL-files macro.
+class HOST_API TXMLIdlOptionsUpdaterBase : public virtual TIdlOptionsUpdaterBase {
+public:
+    virtual void UpdateIdlFiles(const std::vector<String>& files, IQCppProject* project) = 0;
+};
+
+// The readers and writers of a project file's IDL data that the updaters run: the make file's
+// rules, the XML project's macros and file symbols.
+class HOST_API TIdlOptionsManagerHelperBase : public TObject {
+public:
+    virtual String GetIdlCFlags() const = 0;  // the flags macro
+    virtual void ParseIdlSymbols() = 0;
+};
+class HOST_API TXMLIdlOptionsManagerHelperBase : public TObject {
+public:
+    virtual String GetIdlCFlags() const = 0;
+    virtual void ExtractIdlSymbols(TXMLIdlOptionsUpdaterBase& updater) = 0;
+};
+class HOST_API TIdlOptionsUpdaterHelperBase : public TObject {
+public:
+    // The rules in step with the IDL files (full names).
+    virtual void UpdateIDLRules(const std::vector<String>& idlFiles) = 0;
+};
+class HOST_API TXMLIdlOptionsUpdaterHelperBase : public TObject {
+public:
+    virtual void UpdateIDLRules(const std::vector<String>& idlFiles) = 0;
+};
 
 // Around adding files to a project: made before the files are added; Complete, after, answers
 // the files the added IDL files include that the project does not hold.

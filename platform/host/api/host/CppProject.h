@@ -24,6 +24,11 @@ struct HOST_API TUsesEntry {
     std::vector<String> IdlFiles;
     String UnitName() const;  // the file name without folder and extension
 };
+// A CORBA implementation uses entry: the unit's entry with its fields, referencing the IDL files
+// the unit implements.
+struct TCORBAImplUsesEntry : TUsesEntry {
+    explicit TCORBAImplUsesEntry(const TUsesEntry& entry) : TUsesEntry(entry) { CorbaImpl = true; }
+};
 
 class HOST_API IQCppProject : public virtual IInterface {
 public:

@@ -65,6 +65,8 @@ extern HOST_API const char* const kObjFilesMacro;
 // Where a macro reference joins the object list: right after the "=" (and its blanks) of its
 // last definition. False when the make file has no object list.
 HOST_API bool MakeObjectListPosition(const String& text, long& position);
+// `name` relative to the folder `dir` ("/" separators).
+HOST_API String MakeRelativeDir(const String& dir, const String& name);
 // The macro after which a new macro of the project's make file goes ("" for none: first).
 HOST_API String MakeMacroFollows(const String& name);
 // Words at blanks and tabs; a stretch in double quotes is one word (quotes dropped).

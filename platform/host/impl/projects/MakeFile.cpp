@@ -333,3 +333,8 @@ bool MakeObjectListPosition(const String& text, long& position)
     position = static_cast<long>(p);
     return true;
 }
+
+String MakeRelativeDir(const String& dir, const String& name)
+{
+    return ExtractRelativePath(IncludeTrailingPathDelimiter(dir), name);
+}
