@@ -242,6 +242,24 @@ TEST_P(package_UserFiles, ReopenedProjectKeepsTheUsersFilesAndEdits)
         [&](const String& dir) { return Second(dir, item); });
 }
 
+// The ATL unit an application's first COM object gave it is the user's once written: a COM object
+// added after a reopen keeps the user's edits of it.
+TEST_F(package_UserFiles, ReopenedApplicationKeepsItsEditedAtlUnit)
+{
+    const String dir = Fresh("atl");
+    const TIdeHostRun first = Session(dir, "out", kZubApp + New(kActiveX, "COM Object"));
+    ASSERT_EQ(first.Status, 0) << first.Err << first.Out;
+    for (const char* f : {"Project1_ATL.cpp", "Project1_ATL.h"}) AppendToFile(dir + "out/" + f, kUserLine);
+    const TFiles edited = FilesOf(dir + "out/");
+    const TIdeHostRun second =
+        Session(dir + "two", "../out",
+                " project open Project1.zproj answer com.coclass=Shop" + New(kActiveX, "COM Object"));
+    ASSERT_EQ(second.Status, 0) << second.Err << second.Out;
+    EXPECT_NE(second.Out.find("ShopImpl1.cpp"), String::npos) << second.Out;
+    for (const char* f : {"Project1_ATL.cpp", "Project1_ATL.h"})
+        EXPECT_EQ(ReadFileBytes(dir + "out/" + f), edited.at(f)) << f;
+}
+
 INSTANTIATE_TEST_SUITE_P(Packages, package_UserFiles, ::testing::ValuesIn(kItems),
                          [](const auto& info) { return String(info.param.Name); });
 
