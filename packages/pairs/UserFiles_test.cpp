@@ -260,6 +260,36 @@ TEST_F(package_UserFiles, ReopenedApplicationKeepsItsEditedAtlUnit)
         EXPECT_EQ(ReadFileBytes(dir + "out/" + f), edited.at(f)) << f;
 }
 
+// File>New>Application (KVTWEKIDE100's action) asks before it closes an unsaved project: Yes
+// saves it and an edited unit, No drops them, Cancel (also the box unanswered) keeps everything
+// open and makes no new application.
+TEST_F(package_UserFiles, NewApplicationActionAsksBeforeItDropsAnUnsavedProject)
+{
+    struct TCase {
+        const char* Answer;
+        bool FirstSaved, SecondMade;
+    };
+    for (const TCase& c : {TCase{"box=yes", true, true}, TCase{"box=no", false, true},
+                           TCase{"box=cancel", true, false}, TCase{"", true, false}}) {
+        SCOPED_TRACE(c.Answer);
+        const String dir = Fresh("close_" + String(c.Answer).substr(c.Answer[0] ? 4 : 0));
+        AtomicWriteFile(dir + "edited.txt", "// edited, not saved\n");
+        const TIdeHostRun r =
+            RunIdeHost(IDEHOST,
+                       "--packages " + String(PACKAGE_DIR) + " --dir out load KVTWEKIDE100" + kZubApp +
+                           New(kFiles, "Frame") + " edit Unit2.cpp ../edited.txt" +
+                           (c.Answer[0] ? String(" answer ") + c.Answer : String()) +
+                           " run FileNewZUBApplicationCommand project save",
+                       dir);
+        ASSERT_EQ(r.Status, 0) << r.Err << r.Out;
+        // cancelled, the open project is still the one saved at the end
+        EXPECT_EQ(FileExists(dir + "out/Project1.zproj"), c.FirstSaved) << r.Out;
+        EXPECT_EQ(FileExists(dir + "out/Project2.zproj"), c.SecondMade) << r.Out;
+        EXPECT_EQ(ReadFileBytes(dir + "out/Unit2.cpp") == "// edited, not saved\n",
+                  String(c.Answer) == "box=yes");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Packages, package_UserFiles, ::testing::ValuesIn(kItems),
                          [](const auto& info) { return String(info.param.Name); });
 

@@ -317,7 +317,8 @@ void TZUBCommands::DataModuleCreate(TObject*) {}
 
 void TZUBCommands::FileNewZUBApplicationCommandExecute(TObject*)
 {
-    MainProjectGroup()->CloseAll(0);
+    // an unsaved project is the user's work: asked for, kept when the user cancels
+    if (!MainProjectGroup()->CloseAllWithPrompt()) return;
     TNewQuistorTemplate item(ClassOf<TNewZUBApplication>());
     item.Select(3);
 }

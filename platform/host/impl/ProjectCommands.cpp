@@ -2,6 +2,7 @@
 #include "hostimpl/HostImpl.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "host/CppPersonality.h"
 #include "host/IDENotifiers.h"
@@ -262,17 +263,32 @@ void CompileOne(IQCppProject* p, const std::vector<String>& a, std::ostream& out
     RunCompile(p, a, out, false);
 }
 
-void SaveProject(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
+// The project's type library first: a library that cannot be saved keeps the project file as it
+// was.
+void SaveWithLibrary(IQProject* project, IQCppProject* p, std::ostream& out)
 {
-    Need(a, 0, "save");
-    // the project's type library first: a library that cannot be saved keeps the project
-    // file as it was
-    if (TIntfPtr<IQTypeLibModule> m = FindTypeLibModule(ActiveProject().get())) {
+    if (TIntfPtr<IQTypeLibModule> m = FindTypeLibModule(project)) {
         m->Save();
         out << "saved " << m->FileName() << "\n";
     }
     Save(p, out);
 }
+
+void SaveProject(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
+{
+    Need(a, 0, "save");
+    SaveWithLibrary(ActiveProject().get(), p, out);
+}
+
+// What the host's close-all saves when the user says so.
+void SaveOpenProject(THostModule& project)
+{
+    auto m = ProjectModelOf(&project);
+    if (!m) throw EHostError("No project file to save " + project.FileName() + " in");
+    std::ostringstream said;
+    SaveWithLibrary(&project, m.get(), said);
+}
+const bool kSaveHook = (ProjectModelHooks.Save = SaveOpenProject, true);
 
 void ShowProject(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {

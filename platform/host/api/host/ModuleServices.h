@@ -126,6 +126,10 @@ public:
     virtual TIntfPtr<IQModule> OpenModule(int index) = 0;  // EListError out of range
     // Closes every project and module. closeFlags: 0 asks nothing (headless host).
     virtual void CloseAll(int closeFlags) = 0;
+    // The IDE's close-all: for each modified module (a project not saved since it changed, a unit
+    // edited) a message box asks whether to save it: Yes saves it, No drops its changes, Cancel
+    // stops with everything still open (false).
+    virtual bool CloseAllWithPrompt() = 0;
 };
 
 class HOST_API IQModuleServices : public virtual IInterface {

@@ -7,6 +7,7 @@
 #include "rtl/Clock.h"
 #include "rtl/Files.h"
 #include "rtl/ScopeGuard.h"
+#include "zub/Dialogs.h"
 
 namespace hostimpl {
 
@@ -160,6 +161,32 @@ public:
         s.Projects.clear();
         s.LooseModules.clear();
     }
+    bool CloseAllWithPrompt() override
+    {
+        for (THostModule* m : AllModules()) {
+            if (!m->Modified()) continue;
+            const int answer = MessageDlg("Save changes to " + ExtractFileName(m->FileName()) + "?",
+                                          mtConfirmation, mbYes | mbNo | mbCancel);
+            if (answer == mrCancel) return false;
+            if (answer == mrYes) SaveModule(*m);
+        }
+        CloseAll(0);
+        return true;
+    }
+
+private:
+    static void SaveModule(THostModule& m)
+    {
+        if (m.IsProject()) {
+            if (!ProjectModelHooks.Save) throw EHostError("The host cannot save the project " + m.FileName());
+            ProjectModelHooks.Save(m);
+            return;
+        }
+        // a unit's files as its editor holds them
+        for (int i = 0; i < m.FileCount(); ++i)
+            if (auto f = m.File(i)) AtomicWriteFile(f->FileName(), f->Source());
+        m.ClearModified();
+    }
 };
 
 class TModuleServices : public TAggregatedObject, public IQModuleServices {
@@ -218,6 +245,7 @@ public:
         Receive(*m, form, existing);
         if (project) {
             project->AddModule(m);
+            project->MarkModified();  // its file list changed
             AddFormToProject(*project, *m);
             if (ProjectModelHooks.JoinUnit) ProjectModelHooks.JoinUnit(*project, *m);
         } else
@@ -246,6 +274,7 @@ public:
         s.Made.insert(s.Made.end(), own.begin(), own.end());
         TIntfPtr<THostModule> p(new THostModule(true, fileName, "", "", personality));
         p->SetKind(creator->GetTargetType());
+        p->MarkModified();  // its project file is not written yet
         Receive(*p, source);
         s.Projects.push_back(p);
         // the project's source is its first file

@@ -110,6 +110,7 @@ public:
     };
     const TShownSource& ShownSource() const { return FShownSource; }
     void MarkModified() override { FModified = true; }
+    void ClearModified() { FModified = false; }
     int ShowCount() override { return FShowCount; }
     bool Modified() override { return FModified; }
     String Personality() override { return FPersonality; }
@@ -185,6 +186,8 @@ void RenameObjectInProjectMap(THostModule& project, const String& oldName, const
 struct TProjectModelHooks {
     void (*JoinUnit)(THostModule& project, THostModule& unit);
     void (*AddItem)(IQProject* project, const String& file);
+    // Saves the project as `project save` does (its type library, then its project file).
+    void (*Save)(THostModule& project);
 };
 extern TProjectModelHooks ProjectModelHooks;
 // The new module becomes an item of the project's model (with a uses entry for a unit).

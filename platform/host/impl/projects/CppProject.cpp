@@ -228,6 +228,10 @@ void TCppProjectModel::SetMakeSym(const String& name, const String& value)
         FMacros[it->second].second = value;
 }
 
+namespace {
+THostModule* ModuleOfModel(TCppProjectModel& m);
+}
+
 void TCppProjectModel::Save()
 {
     RecordProjectModule(*this);
@@ -240,6 +244,7 @@ void TCppProjectModel::Save()
         SaveMakeFile(*this);
     else
         SaveXmlProject(*this);
+    if (THostModule* p = ModuleOfModel(*this)) p->ClearModified();
 }
 
 namespace {
@@ -447,7 +452,8 @@ void AddModelItem(IQProject* project, const String& file)
     if (auto m = ProjectModelOf(project)) m->AddItem(file);
 }
 // the module services reach the model through these
-const bool kModelHooks = (ProjectModelHooks = {JoinProjectModel, AddModelItem}, true);
+const bool kModelHooks =
+    (ProjectModelHooks.JoinUnit = JoinProjectModel, ProjectModelHooks.AddItem = AddModelItem, true);
 }  // namespace
 
 std::vector<TIntfPtr<TCppProjectModel>> OpenCppProjects()
