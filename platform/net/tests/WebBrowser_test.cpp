@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "TestServer.h"
+#include "testsupport/TestServer.h"
 #include "rtl/Clock.h"
 #include "rtl/Files.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "../../../platform/net/tests/TestServer.h"
+#include "testsupport/TestServer.h"
 #include "Testordner.h"
 #include "Thread_hompage_holen.h"
 #include "Threadstriphompage.h"

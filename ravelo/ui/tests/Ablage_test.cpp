@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../../../platform/net/tests/TestServer.h"
+#include "testsupport/TestServer.h"
 #include "FormTestbasis.h"
 #include "Threadcheckzwischenablage.h"
 #include "Update_zahlen.h"

@@ -1,5 +1,5 @@
 // The FTP route of the draw update against a local FTP server, and the new-version notice.
-#include "../../../platform/net/tests/TestServer.h"
+#include "testsupport/TestServer.h"
 #include "rtl/IniFiles.h"
 #include "toolbar_Testbasis.h"
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "../../engine/tests/Testordner.h"
+#include "Testordner.h"
 #include "Thread_Sarnik.h"
 #include "Tippdateien.h"
 #include "testsupport/Files.h"

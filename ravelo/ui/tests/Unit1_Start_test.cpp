@@ -8,7 +8,7 @@
 #include <mutex>
 #include <set>
 
-#include "../../../platform/net/tests/TestServer.h"
+#include "testsupport/TestServer.h"
 #include "FormTestbasis.h"
 #include "toolbar_Testbasis.h"
 #include "Threadzahlenvergleichen.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../../platform/net/tests/TestServer.h"
+#include "testsupport/TestServer.h"
 #include "FormTestbasis.h"
 #include "Threadcheckzwischenablage.h"
 #include "Update_zahlen.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Starts one of the test server scripts beside this file as a child process and reads the port it
+// Starts one of the test server scripts (testsupport/servers) as a child process and reads the port it
 // listens on. The server is killed when the object goes (and with the test process if that dies).
 #include <fcntl.h>
 #include <poll.h>
@@ -21,7 +21,7 @@ public:
     {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
-        std::vector<std::string> argv = {NET_TEST_PYTHON, std::string(NET_TEST_SCRIPTS) + "/" + script};
+        std::vector<std::string> argv = {TEST_SERVER_PYTHON, std::string(TEST_SERVER_SCRIPTS) + "/" + script};
         argv.insert(argv.end(), args.begin(), args.end());
         const pid_t parent = getpid();
         FPid = fork();
