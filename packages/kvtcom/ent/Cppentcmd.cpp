@@ -8,7 +8,7 @@ RTL_RESOURCESTRING(sRemoteDataModuleCaption, "New Remote Data Module Object");
 
 std::unique_ptr<TComObjectExpert> TCppNewRemoteDataModule::ShowExpert()
 {
-    return ShowAutoObjectExpert(sRemoteDataModuleCaption, 13434, Offers());
+    return ShowAutoObjectExpert(sRemoteDataModuleCaption, 13434, Offers(), GetDefaultName());
 }
 
 TIntfPtr<IQModuleCreator> TCppNewRemoteDataModule::GetUnitCreator()

@@ -7,7 +7,9 @@ TIntfPtr<IQSourceFile> FilterExpertFile(IExpertFilter* filter, const String& tem
                                         const String& moduleFileName, const String& ext)
 {
     auto services = RequireService<IQIDEServices>("template folder");
-    const String folder = IncludeTrailingPathDelimiter(services->GetTemplateDirectory() + "cpp" + "\\");
+    // the template folder's own separators: a message names the file as one path
+    const String folder =
+        IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(services->GetTemplateDirectory()) + "cpp");
     const String path = folder + templateFile;
     if (!FileExists(path)) throw EHostError(Format(sWizardFileNotFound.str(), {path}));
     const String text = filter->FilterFile(templateFile, folder);

@@ -99,11 +99,13 @@ void TCppNewComObject::ReadExpert(TComObjectExpert& dialog)
     TComWizardItem::ReadExpert(dialog);
 }
 
-std::unique_ptr<TComObjectExpert> ShowAutoObjectExpert(const String& caption, int helpContext, int offers)
+std::unique_ptr<TComObjectExpert> ShowAutoObjectExpert(const String& caption, int helpContext, int offers,
+                                                       const String& className)
 {
     std::unique_ptr<TComObjectExpert> d = caption.empty() ? std::make_unique<TAutoObjectCppExpert>()
                                                           : std::make_unique<TAutoObjectCppExpert>(caption);
     d->HelpContext = helpContext;
+    d->edtClassName->SetText(className);
     d->Offer(offers);
     if (d->Execute() != mrOk) return nullptr;
     return d;
@@ -111,7 +113,7 @@ std::unique_ptr<TComObjectExpert> ShowAutoObjectExpert(const String& caption, in
 
 std::unique_ptr<TComObjectExpert> TCppNewAutoObject::ShowExpert()
 {
-    return ShowAutoObjectExpert("", 1403, Offers());
+    return ShowAutoObjectExpert("", 1403, Offers(), GetDefaultName());
 }
 
 TIntfPtr<IQModuleCreator> TCppNewAutoObject::GetUnitCreator()
@@ -155,6 +157,7 @@ std::unique_ptr<TComObjectExpert> TCppNewActiveServerObject::ShowExpert()
 {
     auto d = std::make_unique<TCppActiveServerObjectExpert>();
     d->HelpContext = 1403;
+    d->edtClassName->SetText(GetDefaultName());
     d->Offer(Offers());
     if (d->Execute() != mrOk) return nullptr;
     return d;

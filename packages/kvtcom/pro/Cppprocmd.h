@@ -193,9 +193,10 @@ private:
 // units' controls declare (1 for the first), so that no two controls of a library share one.
 int NextToolboxBitmapNumber(IQProject* project);
 
-// Shows an automation dialog (caption empty: its own) with the help context and the fields
-// offered (TComWizardField); nullptr when cancelled.
-std::unique_ptr<TComObjectExpert> ShowAutoObjectExpert(const String& caption, int helpContext, int offers);
+// Shows an automation dialog (caption empty: its own) with the help context, the fields offered
+// (TComWizardField) and the class name it proposes; nullptr when cancelled.
+std::unique_ptr<TComObjectExpert> ShowAutoObjectExpert(const String& caption, int helpContext, int offers,
+                                                       const String& className);
 
 // Tells the project's type-library updater that the CoClass is implemented in fileName; nothing
 // for an empty CoClass name or an updater that does not take COM objects.

@@ -17,6 +17,7 @@
 #include "host/HistoryServices.h"
 #include "host/MakeFile.h"
 #include "host/Palette.h"
+#include "host/TypeLibrary.h"
 #include "hostimpl/DesignSession.h"
 #include "hostimpl/HostImpl.h"
 #include "hostimpl/PackageLoader.h"
@@ -101,10 +102,22 @@ public:
             SetProjectFolder(dir);
         }
         const std::size_t before = ReceivedFiles().size();
+        // a type library is made in memory: it is written when saved
+        const int standAlone = StandAloneTypeLibraryCount();
+        TIntfPtr<IQProject> project = ActiveProject();
+        const bool hadLibrary = project && FindTypeLibModule(project.get());
         // an item that made no file was cancelled, whether its wizard said so or not
-        const bool done = RunGalleryItem(a[0], a[1]) && ReceivedFiles().size() > before;
+        const bool ran = RunGalleryItem(a[0], a[1]);
+        const bool done = ran && ReceivedFiles().size() > before;
         WriteReceived(before);
-        if (!done) FOut << "cancelled\n";
+        TIntfPtr<IQTypeLibModule> library =
+            project && !hadLibrary ? FindTypeLibModule(project.get()) : nullptr;
+        if (ran && !done && library)
+            FOut << "made the type library " << library->FileName() << "\n";
+        else if (ran && !done && StandAloneTypeLibraryCount() > standAlone)
+            FOut << "made a stand-alone type library\n";
+        else if (!done)
+            FOut << "cancelled\n";
     }
 
     void RunAction(std::vector<String>& a)

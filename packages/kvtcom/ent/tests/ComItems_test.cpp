@@ -362,4 +362,21 @@ TEST_F(kvtcom_ComItems, EventClassIsAStubAndTransactionalDataModuleServesAppServ
     EXPECT_EQ(source.substr(source.size() - tail.size()), tail);
 }
 
+// Every item's dialog proposes a CoClass name the library does not have yet.
+TEST_F(kvtcom_ComItems, EachDialogProposesAFreeName)
+{
+    for (const TItem& item : items) {
+        if (!item.interfaceName) continue;
+        SCOPED_TRACE(String(item.caption) + " " + item.answers);
+        Restart();
+        ASSERT_TRUE(RunGalleryItem(activeX, "ActiveX Library"));
+        SetAnswers("com.testpage=false\n" + String(item.answers));
+        ASSERT_TRUE(RunGalleryItem(item.category, item.caption));
+        ASSERT_TRUE(RunGalleryItem(item.category, item.caption));
+        TTypeLibrary* lib = GetTypeLibrary(ActiveProject().get());
+        EXPECT_NE(lib->FindType("CoClass1", tkCoClass), nullptr);
+        EXPECT_NE(lib->FindType("CoClass2", tkCoClass), nullptr);
+    }
+}
+
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(kvtcoment_Creators, MissingTemplateFolderNamesTheFile)
         c->GetSource();
         FAIL();
     } catch (const EHostError& e) {
-        EXPECT_EQ(String(e.what()), "Wizard file " + dir + "nowhere/cpp\\mtsobject.cpp not found");
+        EXPECT_EQ(String(e.what()), "Wizard file " + dir + "nowhere/cpp/mtsobject.cpp not found");
     }
 }
 

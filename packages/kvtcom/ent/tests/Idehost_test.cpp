@@ -338,3 +338,20 @@ TEST(kvtcom_Idehost, ComObjectRegistersTheThreadingModelOfTheList)
     }
     unsetenv("IDEHOST_CONFIG");
 }
+
+// What a run says: the type library item made a library (not "cancelled"), a failed import
+// prints only its error.
+TEST(kvtcom_Idehost, TypeLibraryItemSaysWhatItMadeAndAFailedImportOnlyItsError)
+{
+    TRun r = RunIdeHost("typelibrary",
+                        "load kvtcompro100 new Quistor.Tolvane.ActiveX \"ActiveX Library\" "
+                        "new Quistor.Tolvane.ActiveX \"Type Library\"",
+                        "");
+    ASSERT_EQ(r.Status, 0) << r.Err << r.Out;
+    EXPECT_EQ(r.Out.find("cancelled"), String::npos) << r.Out;
+    EXPECT_NE(r.Out.find("made a stand-alone type library\n"), String::npos) << r.Out;
+    r = RunIdeHost("import", "load kvtcompro100 typelib import Nothing.tlb", "");
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Out.find("imported"), String::npos) << r.Out;
+    EXPECT_NE(r.Err.find("error"), String::npos) << r.Err;
+}

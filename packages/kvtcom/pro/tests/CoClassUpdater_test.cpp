@@ -313,13 +313,15 @@ TEST_F(kvtcompro_CoClassUpdater, ACoClassNamedLikeAKeywordIsRefusedBeforeAnythin
 {
     ASSERT_TRUE(Run("ActiveX Library"));
     const std::size_t files = ReceivedFiles().size();
-    for (const char* name : {"class", "int", "new"}) {
+    for (const char* name : {"class", "int", "new", ""}) {
         SetDialogAnswer("com.coclass", name);
         try {
             Run("COM Object");
             ADD_FAILURE() << name;
         } catch (const EHostError& e) {
-            EXPECT_EQ(e.Message(), "'" + String(name) + "' is not a valid identifier");
+            // the message names the field
+            EXPECT_EQ(e.Message(), *name ? "CoClass Name: '" + String(name) + "' is not a valid identifier"
+                                         : String("CoClass Name: enter the name of the new object"));
         }
         EXPECT_EQ(GetTypeLibrary(ActiveProject().get())->TypeCount(), 0) << name;
         EXPECT_EQ(ReceivedFiles().size(), files) << name;

@@ -105,7 +105,7 @@ TEST_F(kvtcompro_Filter, MissingTemplateFileRaisesWithTheFullPath)
         FilterExpertFile(filter.get(), "comobject.h", dir + "U.cpp", ".h");
         FAIL();
     } catch (const EHostError& e) {
-        EXPECT_EQ(String(e.what()), "Wizard file " + dir + "cpp\\comobject.h not found");
+        EXPECT_EQ(String(e.what()), "Wizard file " + dir + "cpp/comobject.h not found");
     }
 }
 

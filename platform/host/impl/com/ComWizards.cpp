@@ -190,6 +190,7 @@ bool TComWizardItem::GetInfo()
 std::unique_ptr<TComObjectExpert> TComWizardItem::ShowExpert()
 {
     auto d = std::make_unique<TComObjectExpert>("New COM Object");
+    d->edtClassName->SetText(GetDefaultName());
     d->Offer(Offers());
     if (d->Execute() != mrOk) return nullptr;
     return d;
@@ -200,6 +201,13 @@ void TComWizardItem::ReadExpert(TComObjectExpert& d)
     // what the unit does not take stays out of the type library too
     const int offers = Offers();
     CoClassName = d.CoClassName();
+    // the message names the field to correct
+    if (CoClassName.empty()) throw EHostError("CoClass Name: enter the name of the new object");
+    try {
+        ValidateIdent(CoClassName);
+    } catch (const EHostError& e) {
+        throw EHostError("CoClass Name: " + e.Message());
+    }
     if (offers & cfInterface) InterfaceName = d.InterfaceName();
     if (offers & cfDescription) Description = d.Description();
     ThreadingModel = d.ThreadingModel();

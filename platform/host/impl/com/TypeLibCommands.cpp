@@ -139,8 +139,8 @@ void RunTypeLibCommand(std::vector<String> a, std::ostream& out)
             throw EHostError(String("The personality ") + sCppPersonality + " cannot import type libraries");
         // relative to the host's folder, as the project commands read names
         const String file = a[1].empty() || a[1][0] == '/' ? a[1] : ProjectFolder() + a[1];
-        out << "imported "
-            << importer->ImportTLB(file, ExtractFilePath(file), a.size() == 3 ? a[2] : String()) << "\n";
+        const String unit = importer->ImportTLB(file, ExtractFilePath(file), a.size() == 3 ? a[2] : String());
+        out << "imported " << unit << "\n";
         return;
     }
     TIntfPtr<IQProject> p = ActiveProject();
