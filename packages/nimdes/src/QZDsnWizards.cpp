@@ -72,7 +72,8 @@ TIntfPtr<IQGalleryCategory> GalleryCategory(bool isCpp, const String& wizardId, 
             // wizard adds it itself so its category does not land at the top.
             parent = gOwnCategories.Ensure(nullptr, "Quistor.Tolvane.New", HostStrings::_sNewKVTProject);
         } else {
-            parent = RequireService<IQGalleryCategoryManager>("gallery")->FindCategory("Quistor.Pendro.New");
+            parent =
+                RequireService<IQTAGalleryCategoryManager>("gallery")->FindCategory("Quistor.Pendro.New");
         }
         cat = gOwnCategories.Ensure(parent.get(), wizardId, "Nimbrel");
     }

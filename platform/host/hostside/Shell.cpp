@@ -438,7 +438,7 @@ private:
 
     void ListGallery()
     {
-        TIntfPtr<IQGalleryCategoryManager> gm = RequireService<IQGalleryCategoryManager>("gallery");
+        TIntfPtr<IQTAGalleryCategoryManager> gm = RequireService<IQTAGalleryCategoryManager>("gallery");
         auto entries = GalleryEntries();
         // the icon as the gallery finds it in the library that registered the item
         auto icon = [](const TGalleryEntry& e) -> String {

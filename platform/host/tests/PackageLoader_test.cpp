@@ -166,7 +166,7 @@ TEST_F(host_Loader, TheStateAfterAnUnloadIsTheStateBeforeTheLoad)
     loader.Load("FxLeaky");
     EXPECT_THROW(loader.Unload("FxLeaky"), EPackageError);
     CanSwapTlibEditLanguage = false;
-    auto gm = RequireService<IQGalleryCategoryManager>("gallery");
+    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
     gm->DeleteCategory(gm->FindCategory("Fx.Leaky").get());
     EXPECT_EQ(HostStateListing(), withA);  // the leftovers were FxLeaky's only
     loader.UnloadAll();

@@ -32,7 +32,7 @@ TEST(host_ServicesLifetime, ServicesAnswerOnlyWhileTheHostRuns)
         THostSession host(ScratchDir());
         IInterface* s = QuistorIDEServices();
         ASSERT_NE(s, nullptr);
-        for (const TGUID& iid : {IQGalleryCategoryManager::IID, IQModuleServices::IID,
+        for (const TGUID& iid : {IQTAGalleryCategoryManager::IID, IQModuleServices::IID,
                                  IQPersonalityServices::IID, IQCppProjectOptions::IID, IInterface::IID})
             EXPECT_TRUE(Supports(s, iid)) << GUIDToString(iid);
         EXPECT_FALSE(Supports(s, IQModuleCreator::IID));
@@ -134,7 +134,7 @@ public:
 
 TEST_F(host_Services, GalleryCategoriesAndHandlers)
 {
-    auto gm = RequireService<IQGalleryCategoryManager>("gallery");
+    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
     auto top = gm->AddCategory(nullptr, "A.Top", "Top");
     auto sub = gm->AddCategory(top.get(), "A.Top.Sub", "Sub");
     // an existing identifier (any letter case) is answered with the existing category
@@ -176,7 +176,7 @@ TEST_F(host_Services, UnloadingOnePackageKeepsTheCategoriesOfAnother)
     second.Ensure(nullptr, "Q.New", "New");
     auto own = third.Ensure(top.get(), "Third.Own", "Third");
     RegisterNewHandler("Third.Own", "Note", "ICON", 4, ClassOf<TNoteItem>(), "ThirdNote");
-    auto gm = RequireService<IQGalleryCategoryManager>("gallery");
+    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
     for (auto* gone : {&first, &second}) {
         gone->Release();
         EXPECT_EQ(gm->FindCategory("Third.Own").get(), own.get());
@@ -194,7 +194,7 @@ TEST_F(host_Services, UnloadingOnePackageKeepsTheCategoriesOfAnother)
 
 TEST_F(host_Services, ThePascalNewItemsCategoryIsTheHosts)
 {
-    auto gm = RequireService<IQGalleryCategoryManager>("gallery");
+    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
     auto pascal = gm->FindCategory("Quistor.Pendro.New");
     ASSERT_TRUE(pascal);
     EXPECT_FALSE(pascal->Parent());

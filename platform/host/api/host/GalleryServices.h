@@ -14,7 +14,7 @@ public:
     virtual TIntfPtr<IQGalleryCategory> Parent() = 0;  // nullptr for a top category
 };
 
-class HOST_API IQGalleryCategoryManager : public virtual IInterface {
+class HOST_API IQTAGalleryCategoryManager : public virtual IInterface {
 public:
     RTL_IID("{8E1F2A53-6C04-4B39-A7D6-1F4B0E9C8A23}");
     // Adds a category under parent (nullptr: top level), or one more user of an existing one

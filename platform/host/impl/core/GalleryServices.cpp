@@ -33,12 +33,12 @@ bool HasChildren(IQGalleryCategory* parent)
     return std::any_of(cats.begin(), cats.end(), [&](auto& c) { return c->Parent().get() == parent; });
 }
 
-class TGalleryCategoryManager : public TAggregatedObject, public IQGalleryCategoryManager {
+class TGalleryCategoryManager : public TAggregatedObject, public IQTAGalleryCategoryManager {
 public:
     using TAggregatedObject::TAggregatedObject;
     bool QueryOwnInterface(const TGUID& iid, void** obj) override
     {
-        return QueryAs<IQGalleryCategoryManager>(this, iid, obj);
+        return QueryAs<IQTAGalleryCategoryManager>(this, iid, obj);
     }
     TIntfPtr<IQGalleryCategory> AddCategory(IQGalleryCategory* parent, const String& idString,
                                             const String& displayName) override
@@ -119,7 +119,7 @@ int GalleryCategoryCount()
 TIntfPtr<IQGalleryCategory> TOwnGalleryCategories::Ensure(IQGalleryCategory* parent, const String& idString,
                                                           const String& displayName)
 {
-    auto gm = RequireService<IQGalleryCategoryManager>("gallery category manager");
+    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery category manager");
     auto c = gm->AddCategory(parent, idString, displayName);
     FAdded.push_back(idString);
     return c;
@@ -127,7 +127,7 @@ TIntfPtr<IQGalleryCategory> TOwnGalleryCategories::Ensure(IQGalleryCategory* par
 
 void TOwnGalleryCategories::Release()
 {
-    TIntfPtr<IQGalleryCategoryManager> gm;
+    TIntfPtr<IQTAGalleryCategoryManager> gm;
     if (!FAdded.empty() && Supports(QuistorIDEServices(), gm))
         for (auto it = FAdded.rbegin(); it != FAdded.rend(); ++it)
             if (auto c = gm->FindCategory(*it)) gm->DeleteCategory(c.get());
