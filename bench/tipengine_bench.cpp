@@ -391,7 +391,7 @@ void BM_Phasen(benchmark::State& state)
             uhr("3 Punkte formatieren");
             AtomicWriteFileNoSync(d.d3.punkte, pt);
             uhr("3 Punkte schreiben");
-            const std::vector<std::uint32_t> r = sortiere_Punkte(punkte);
+            const std::vector<std::uint32_t> r = sortiere_Punkte(punkte, k, e.T);
             uhr("3 sortieren");
             const std::vector<String> st = sortierte_Stuecke(punkte, r);
             uhr("3 Sortierte formatieren");

@@ -3,6 +3,9 @@
 #include <climits>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <unordered_map>
 #include <utility>
 
 #include "Dateifehler.h"
@@ -178,6 +181,150 @@ std::vector<std::uint32_t> sortiere_Punkte(std::span<const std::uint16_t> punkte
     for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
     std::vector<std::uint32_t> r(punkte.size());
     for (std::size_t i = 0; i < punkte.size(); ++i) r[start[punkte[i]]++] = static_cast<std::uint32_t>(i);
+    return r;
+}
+
+namespace {
+
+// The numbers of a combination as bits; what is no number 1..63 counts for none.
+std::uint64_t Zahlenmaske(const Kombination& c)
+{
+    std::uint64_t m = 0;
+    for (int n : c)
+        if (n >= 1 && n < 64) m |= std::uint64_t{1} << n;
+    return m;
+}
+
+// The numbers the chosen tips hold, kept so that "shares more than L numbers with a chosen tip"
+// costs C(6, L) look-ups however many tips there are: for every L numbers of a tip (a mask), the
+// other numbers of the tips holding them. A combination shares more than L numbers with one of
+// them exactly when one of its L-number subsets has a partner among its other numbers.
+class Abdeckung {
+public:
+    static constexpr int STUFEN = 6;  // 0..5 shared; sharing all six only repeats a line
+
+    bool passt(std::uint64_t c, int L) const
+    {
+        return jede_Teilmenge(c, L, [&](std::uint64_t x) { return (partner(L, x) & c & ~x) == 0; });
+    }
+    void nimm(std::uint64_t t)
+    {
+        for (int L = 0; L < STUFEN; ++L)
+            jede_Teilmenge(t, L, [&](std::uint64_t x) {
+                platz(L, x) |= t & ~x;
+                return true;
+            });
+    }
+
+private:
+    // f(x) for every subset x of L of the numbers of c, until f says false; false then.
+    template <class F>
+    static bool jede_Teilmenge(std::uint64_t c, int L, const F& f)
+    {
+        std::array<std::uint64_t, 6> bit{};
+        int m = 0;
+        for (std::uint64_t r = c; r && m < 6; r &= r - 1) bit[m++] = r & -r;
+        if (L > m) return true;
+        for (unsigned auswahl : Auswahlen(m, L)) {
+            std::uint64_t x = 0;
+            for (unsigned a = auswahl; a; a &= a - 1) x |= bit[std::countr_zero(a)];
+            if (!f(x)) return false;
+        }
+        return true;
+    }
+    // The choices of L of m places as bit sets.
+    static const std::vector<unsigned>& Auswahlen(int m, int L)
+    {
+        static const auto tabelle = [] {
+            std::array<std::array<std::vector<unsigned>, 7>, 7> t;
+            for (unsigned m = 0; m <= 6; ++m)
+                for (unsigned a = 0; a < (1u << m); ++a) t[m][std::popcount(a)].push_back(a);
+            return t;
+        }();
+        return tabelle[m][L];
+    }
+    static std::size_t paar(std::uint64_t x)
+    {
+        return static_cast<std::size_t>(std::countr_zero(x)) * 64 + (63 - std::countl_zero(x));
+    }
+    std::uint64_t partner(int L, std::uint64_t x) const
+    {
+        switch (L) {
+        case 0: return FAlle;
+        case 1: return FEine[std::countr_zero(x)];
+        case 2: return FPaar[paar(x)];
+        default: {
+            const auto& m = FMehr[L - 3];
+            const auto i = m.find(x);
+            return i == m.end() ? 0 : i->second;
+        }
+        }
+    }
+    std::uint64_t& platz(int L, std::uint64_t x)
+    {
+        switch (L) {
+        case 0: return FAlle;
+        case 1: return FEine[std::countr_zero(x)];
+        case 2: return FPaar[paar(x)];
+        default: return FMehr[L - 3][x];
+        }
+    }
+    std::uint64_t FAlle = 0;
+    std::array<std::uint64_t, 64> FEine{};
+    std::vector<std::uint64_t> FPaar = std::vector<std::uint64_t>(64 * 64, 0);
+    std::unordered_map<std::uint64_t, std::uint64_t> FMehr[STUFEN - 3];
+};
+
+// Orders the first `anzahl` places of one group of equal points (given in index order): each
+// place takes the first line sharing the fewest numbers with the tips chosen so far; a place from
+// `erster_Tipp` on is a tip itself. The rest of the group follows in index order.
+void streue_Gruppe(std::span<const Kombination> k, std::span<std::uint32_t> gruppe, std::size_t anzahl,
+                   std::size_t erster_Tipp, Abdeckung& tipps)
+{
+    const std::vector<std::uint32_t> kandidaten(gruppe.begin(), gruppe.end());
+    std::vector<std::uint64_t> maske(kandidaten.size());
+    for (std::size_t j = 0; j < kandidaten.size(); ++j) maske[j] = Zahlenmaske(k[kandidaten[j]]);
+    std::vector<char> genommen(kandidaten.size(), 0);
+    // A line that shares too many at one level does so at that level for good: each level's
+    // search goes on where it stopped.
+    std::array<std::size_t, Abdeckung::STUFEN + 1> zeiger{};
+    int stufe = 0;
+    for (std::size_t s = 0; s < anzahl; ++s) {
+        for (;;) {
+            std::size_t& z = zeiger[stufe];
+            while (z < kandidaten.size() &&
+                   (genommen[z] || (stufe < Abdeckung::STUFEN && !tipps.passt(maske[z], stufe))))
+                ++z;
+            if (z < kandidaten.size()) break;
+            ++stufe;  // anzahl never exceeds the group: the last level takes any line left
+        }
+        const std::size_t j = zeiger[stufe];
+        genommen[j] = 1;
+        gruppe[s] = kandidaten[j];
+        if (s >= erster_Tipp) tipps.nimm(maske[j]);
+    }
+    std::size_t o = anzahl;
+    for (std::size_t j = 0; j < kandidaten.size(); ++j)
+        if (!genommen[j]) gruppe[o++] = kandidaten[j];
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> sortiere_Punkte(std::span<const std::uint16_t> punkte,
+                                           std::span<const Kombination> k, int T)
+{
+    std::vector<std::uint32_t> r = sortiere_Punkte(punkte);
+    // The selection passes over two lines, then reads one line per tip.
+    const std::size_t gelesen = std::min(r.size(), static_cast<std::size_t>(std::max(T, 0)) + 2);
+    Abdeckung tipps;
+    for (std::size_t b = 0; b < gelesen;) {
+        const std::uint16_t p = punkte[r[b]];
+        if (p >= PUNKTE_GRENZE) break;  // no tips from here on
+        std::size_t e = b;
+        while (e < r.size() && punkte[r[e]] == p) ++e;
+        streue_Gruppe(k, std::span(r).subspan(b, e - b), std::min(gelesen, e) - b, b < 2 ? 2 - b : 0, tipps);
+        b = e;
+    }
     return r;
 }
 
@@ -367,7 +514,7 @@ Schritt3Ergebnis Schritt3_ausfuehren(const Schritt3Eingaben& e, const Schritt3Da
         return r;
     }
     label("Schritt3: Sortiere beste Varianten");
-    const std::vector<std::uint32_t> reihenfolge = sortiere_Punkte(punkte);
+    const std::vector<std::uint32_t> reihenfolge = sortiere_Punkte(punkte, k, e.T);
     label("Schritt3: Schreibe sortierte in Datei");
     if (!schreibe(d.sortiert, sortierte_Stuecke(punkte, reihenfolge))) {
         label(Fehlerzeile("Schritt3: ERROR : ",

@@ -50,6 +50,12 @@ Bewertete lies_und_bewerte(std::string_view bytes, int anzahl_Varianten, std::sp
                            const Kriterien& kriterien);
 // Indexes 0..n-1 ordered by ascending points; equal points keep index order.
 std::vector<std::uint32_t> sortiere_Punkte(std::span<const std::uint16_t> punkte);
+// The same order, but among equal points below PUNKTE_GRENZE the lines the selection of T tips
+// reads come first, each next tip sharing as few numbers as it can with the tips before it (the
+// first such in index order): tips that win or lose together are no choice. The other lines of
+// a group follow in index order.
+std::vector<std::uint32_t> sortiere_Punkte(std::span<const std::uint16_t> punkte,
+                                           std::span<const Kombination> k, int T);
 
 String Punktedatei(std::span<const std::uint16_t> punkte);  // one points value a line
 String sortierte_Datei(std::span<const std::uint16_t> punkte,

@@ -4,16 +4,53 @@
 #include <climits>
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
+#include <random>
 
+#include "Schritt1Kern.h"
 #include "Schritt3Kern.h"
 #include "Testordner.h"
+#include "Vergleichslauf.h"
 #include "rtl/Files.h"
 
 namespace {
 
 // A missing file reads as empty.
 String lies(const String& name) { return FileExists(name) ? ReadFileBytes(name) : String(); }
+
+// The most numbers two of the tips share.
+int meiste_gemeinsame(const std::vector<Kombination>& tipps)
+{
+    int m = 0;
+    for (std::size_t a = 0; a < tipps.size(); ++a)
+        for (std::size_t b = a + 1; b < tipps.size(); ++b)
+            m = std::max(m, woertlich::gemeinsam(tipps[a], tipps[b]));
+    return m;
+}
+
+// Every six of 1..n in file order, as step 1 writes them.
+std::vector<Kombination> alle_aus(int n)
+{
+    std::vector<Kombination> k;
+    std::vector<int> pool;
+    for (int z = 1; z <= n; ++z) pool.push_back(z);
+    const String text = schritt1::Kombinationstext(pool);
+    kern::fuer_jede_Kombination(text, 99, [&](const Kombination& c) {
+        k.push_back(c);
+        return true;
+    });
+    return k;
+}
+
+// The tips the selection takes from an order: lines 3 to T + 2.
+std::vector<Kombination> Tipps_aus(const std::vector<Kombination>& k, const std::vector<std::uint32_t>& r,
+                                   int T)
+{
+    std::vector<Kombination> t;
+    for (int s = 2; s < T + 2 && s < static_cast<int>(r.size()); ++s) t.push_back(k[r[s]]);
+    return t;
+}
 
 }  // namespace
 
@@ -129,6 +166,60 @@ TEST(KernSchritt3, SortierungBehaeltDieReihenfolgeGleicherPunkte)
     EXPECT_EQ(Punktedatei(p), "5\n3\n5\n3\n0\n5000\n");
 }
 
+TEST(KernSchritt3, TippsGleicherPunkteTeilenSoWenigeZahlenWieMoeglich)
+{
+    // Every combination of 1..18 with equal points: in file order the first twelve tips share five
+    // numbers; spread, no two share more than two (the lines before and the rest keep their order).
+    const std::vector<Kombination> k = alle_aus(18);
+    const std::vector<std::uint16_t> p(k.size(), 7);
+    ASSERT_EQ(meiste_gemeinsame(Tipps_aus(k, sortiere_Punkte(p), 12)), 5);
+    const std::vector<std::uint32_t> r = sortiere_Punkte(p, k, 12);
+    EXPECT_LE(meiste_gemeinsame(Tipps_aus(k, r, 12)), 2);
+    EXPECT_EQ(r[0], 0u);  // the two lines passed over are the first ones
+    EXPECT_EQ(r[1], 1u);
+    EXPECT_EQ(r[2], 2u);  // the first tip: nothing to share with yet
+    std::vector<std::uint32_t> sortiert = r;
+    std::sort(sortiert.begin(), sortiert.end());
+    for (std::size_t i = 0; i < sortiert.size(); ++i) ASSERT_EQ(sortiert[i], i);
+    EXPECT_TRUE(std::is_sorted(r.begin() + 14, r.end()));  // the rest in index order
+    EXPECT_EQ(r, sortiere_Punkte(p, k, 12));  // the same run gives the same tips
+    // The points still order the lines; points from the limit on are no tips and keep index order.
+    std::vector<std::uint16_t> q(k.size());
+    for (std::size_t i = 0; i < q.size(); ++i) q[i] = static_cast<std::uint16_t>(i % 3 == 0 ? 3000 : i % 5);
+    const std::vector<std::uint32_t> rq = sortiere_Punkte(q, k, 1000);
+    for (std::size_t i = 1; i < rq.size(); ++i) ASSERT_LE(q[rq[i - 1]], q[rq[i]]);
+    const auto grenze = std::find_if(rq.begin(), rq.end(), [&](std::uint32_t i) { return q[i] >= 3000; });
+    EXPECT_TRUE(std::is_sorted(grenze, rq.end()));
+}
+
+TEST(KernSchritt3, StreuungGleichtDerWoertlichen)
+{
+    // Groups of every size around the lines the selection reads, numbers beyond 49 and repeated
+    // lines: the plain greedy choice and the fast one give the same order.
+    std::mt19937 zufall(49);
+    for (int lauf = 0; lauf < 60; ++lauf) {
+        SCOPED_TRACE(lauf);
+        const int n = 1 + static_cast<int>(zufall() % 300), T = static_cast<int>(zufall() % 40);
+        std::vector<Kombination> k(n);
+        std::vector<std::uint16_t> p(n);
+        std::vector<std::array<int, 6>> ka(n);
+        const int hoechste = lauf % 3 == 0 ? 12 : 70;  // few numbers: many lines share much
+        for (int i = 0; i < n; ++i) {
+            for (int& z : k[i]) z = 1 + static_cast<int>(zufall() % hoechste);
+            if (i && zufall() % 10 == 0) k[i] = k[i - 1];
+            p[i] = static_cast<std::uint16_t>(lauf % 2 ? zufall() % 4 : 2990 + zufall() % 20);
+            ka[i] = k[i];
+        }
+        std::vector<Wertpaar> paare;
+        for (int i = 0; i < n; ++i) paare.emplace_back(p[i], i);
+        std::stable_sort(paare.begin(), paare.end());
+        woertlich::streuen(paare, ka, T);
+        std::vector<std::uint32_t> erwartet;
+        for (const Wertpaar& w : paare) erwartet.push_back(static_cast<std::uint32_t>(w.index));
+        EXPECT_EQ(sortiere_Punkte(p, k, T), erwartet);
+    }
+}
+
 TEST(KernSchritt3, AuswahlLiestAbDerDrittenZeile)
 {
     std::vector<Kombination> k;
@@ -212,10 +303,11 @@ TEST_F(KernSchritt3Lauf, SchreibtDieDateienUndMeldet)
     EXPECT_EQ(geladen, 1);
     EXPECT_EQ(r.C, 5u);
     EXPECT_EQ(lies(ordner + "p.txt"), "1\n1\n0\n0\n1\n");
-    EXPECT_EQ(lies(ordner + "s.txt"), "0;2\n0;3\n1;0\n1;1\n1;4\n");
-    EXPECT_EQ(lies(ordner + "a.txt"), "0.1,2,3,4,5,6 -1 6\n1.2,3,4,5,6,1 -1 6\n");
-    EXPECT_EQ(lies(ordner + "st.txt"), "alt\n3:0, 3z:0, 4:0, 4z:0, 5:0, 5z:0, 6:2; Summe=2000000; \n");
-    EXPECT_EQ(r.tippzeilen, (std::vector<String>{"1.  1,2,3,4,5,6", "2.  2,3,4,5,6,1"}));
+    // Line 1 repeats the first tip's numbers: the tip after it is line 4, which shares five.
+    EXPECT_EQ(lies(ordner + "s.txt"), "0;2\n0;3\n1;0\n1;4\n1;1\n");
+    EXPECT_EQ(lies(ordner + "a.txt"), "0.1,2,3,4,5,6 -1 6\n1.1,2,3,4,5,7 -1 51\n");
+    EXPECT_EQ(lies(ordner + "st.txt"), "alt\n3:0, 3z:0, 4:0, 4z:0, 5:0, 5z:1, 6:1; Summe=1100000; \n");
+    EXPECT_EQ(r.tippzeilen, (std::vector<String>{"1.  1,2,3,4,5,6", "2.  1,2,3,4,5,7"}));
     const std::vector<String> erwartet = {"Schritt3: Lese Zahlen ein",
                                           "Schritt3: Lese Samstags Zahlen (seit 1955) ein",
                                           "Schritt3: Berechne Sam Zahlen",

@@ -211,6 +211,38 @@ TEST_F(EchterLauf, SchnellUndEinfachSchreibenAufDemAusgeliefertenArchivDieselben
     }
 }
 
+TEST_F(EchterLauf, DieZwoelfTippsTeilenHoechstensZweiZahlen)
+{
+    // Pools of the random source at N = 18, 24, 30 and the personal numbers 1..30, on every draw of
+    // the shipped archive: many combinations share the lowest points, and the tips are spread over
+    // them. (Pools 1..18 and 1..24 lose every combination to the filter of six low numbers.)
+    AtomicWriteFile(ordner + DATEI_DOROV_ZAHLEN, ReadFileBytes(ECHTES_ARCHIV));
+    std::mt19937 zufall(20090812);
+    std::vector<std::vector<int>> pools;
+    for (int N : {18, 24, 30}) pools.push_back(schritt1::Zufallszahlen(N, zufall));
+    pools.emplace_back();
+    for (int n = 1; n <= 30; ++n) pools.back().push_back(n);
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        const std::vector<int>& pool = pools[i];
+        const int N = static_cast<int>(pool.size());
+        SCOPED_TRACE(N);
+        const String schluessel =
+            "12-08-2026-aus" + IntToStr(N) + "_Index-" + IntToStr(static_cast<int>(i)) + "*";
+        const Laufdateien d(ordner, schluessel);
+        ASSERT_TRUE(schnell_laufen(pool, "12.08.2026", d, schluessel));
+        std::vector<std::array<int, 6>> tipps;
+        TLineReader in(d.d3.ausgewaehlt);
+        String zeile;
+        while (in.Next(zeile, 99)) tipps.push_back(sechs(zeile.substr(zeile.find('.') + 1)));
+        ASSERT_EQ(tipps.size(), 12u);
+        for (std::size_t a = 0; a < tipps.size(); ++a) {
+            EXPECT_NE(tipps[a][0], 0) << a;
+            for (std::size_t b = a + 1; b < tipps.size(); ++b)
+                EXPECT_LE(gemeinsam(tipps[a], tipps[b]), 2) << a << " " << b;
+        }
+    }
+}
+
 // A run killed while it writes any of its files leaves the user's files as they were: the
 // archive, the history and the profiles, and every step file of an earlier run whole (the old
 // one or none, never a torn one); the next run then goes through.

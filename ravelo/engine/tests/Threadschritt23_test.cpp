@@ -178,11 +178,12 @@ TEST_F(Schritt3Test, SelectsChecksShowsAndRecordsTheRun)
     ASSERT_EQ(listen.size(), 3u);
     EXPECT_THAT(listen[0], ElementsAre(KOPF, STRICH, S1_OK, S2_OK, "Schritt 3 gestartet!"));
     EXPECT_THAT(listen[1], ElementsAre(KOPF, STRICH, S1_OK, S2_OK, "Schritt 3 erfolgreich ausgeführt!"));
-    // The first two sorted lines are skipped.
+    // The first two sorted lines are skipped; among equal points the tip sharing nothing with the
+    // first comes before the one sharing three.
     EXPECT_THAT(listen[2], ElementsAre("Getippte Lottozahlen für ", "12-08-2009 sind:", "1.  1,2,3,10,20,7",
-                                       "2.  1,2,3,4,30,40", "3.  11,12,13,14,15,16"));
+                                       "2.  11,12,13,14,15,16", "3.  1,2,3,4,30,40"));
     EXPECT_THAT(FileLines(datei(DATEI_AUSGEWAEHLT)),
-                ElementsAre("0.1,2,3,10,20,7 -0 31", "1.1,2,3,4,30,40 -0 4", "2.11,12,13,14,15,16 -0 0"));
+                ElementsAre("0.1,2,3,10,20,7 -0 31", "1.11,12,13,14,15,16 -0 0", "2.1,2,3,4,30,40 -0 4"));
     EXPECT_EQ(FileLines(datei(DATEI_KRITERIENPUNKTE)).size(), 5u);
     EXPECT_EQ(FileLines(datei(DATEI_KRITERIENPUNKTE_SORTIERT)).size(), 5u);
     // 3z from the settings, 4 out of range: its default 40.

@@ -249,6 +249,38 @@ inline long long signatur(const std::array<int, 6>& z, const Kriterien& k)
            (k.CheckBox19 ? (1 + klein) * 1000LL : 0) + (k.CheckBox20 ? summe : 0);
 }
 
+// The numbers 1..63 two combinations both hold, each counted once.
+inline int gemeinsam(const std::array<int, 6>& a, const std::array<int, 6>& b)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < 6; ++i)
+        n += a[i] >= 1 && a[i] < 64 && std::find(a.begin(), a.begin() + i, a[i]) == a.begin() + i &&
+             std::find(b.begin(), b.end(), a[i]) != b.end();
+    return n;
+}
+
+// The lines the selection reads (two passed over, then one per tip), as long as their points are
+// below 3000: each takes, among the lines of its points not placed yet, the first one whose most
+// numbers shared with one tip before it are fewest; the others keep their order. Every line of
+// the groups read keeps the most it shares with a tip so far.
+inline void streuen(std::vector<Wertpaar>& paare, const std::vector<std::array<int, 6>>& k, int T)
+{
+    const std::size_t gelesen = std::min(paare.size(), static_cast<std::size_t>(std::max(T, 0)) + 2);
+    std::size_t ende = gelesen;  // the end of the last group read
+    while (ende > 0 && ende < paare.size() && paare[ende].wert == paare[ende - 1].wert) ++ende;
+    std::vector<int> meiste(paare.size(), 0);
+    for (std::size_t s = 0; s < gelesen && paare[s].wert < 3000; ++s) {
+        std::size_t beste = s;
+        for (std::size_t j = s; j < paare.size() && paare[j].wert == paare[s].wert && meiste[beste] > 0; ++j)
+            if (meiste[j] < meiste[beste]) beste = j;
+        std::rotate(paare.begin() + s, paare.begin() + beste, paare.begin() + beste + 1);
+        std::rotate(meiste.begin() + s, meiste.begin() + beste, meiste.begin() + beste + 1);
+        if (s < 2) continue;  // the lines passed over are no tips
+        for (std::size_t j = s + 1; j < ende; ++j)
+            meiste[j] = std::max(meiste[j], gemeinsam(k[paare[j].index], k[paare[s].index]));
+    }
+}
+
 inline void einfach_Schritt3(const Schritt3Eingaben& e, const std::vector<Ziehung>& ziehungen,
                              const Schritt3Dateien& d)
 {
@@ -281,6 +313,7 @@ inline void einfach_Schritt3(const Schritt3Eingaben& e, const std::vector<Ziehun
         for (int i = 0; i < C && in >> p; ++i) paare.emplace_back(p, i);
     }
     std::stable_sort(paare.begin(), paare.end());
+    streuen(paare, k, e.T);
     {
         std::ofstream out(d.sortiert, std::ios::binary);
         for (const Wertpaar& p : paare) out << p.wert << ";" << p.index << "\n";
