@@ -4,6 +4,9 @@
 #include "Unit1_intern.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "Dateifehler.h"
 #include "Tippdateien.h"
@@ -432,11 +435,13 @@ bool TForm1::grau_schalten()
 {
     // Record first: when grau.ini cannot be written the job does not start, the window stays as
     // it is and the application's box says why in German.
+    // One replace for all the records: a flush per key cost seconds on a slow disk.
     try {
-        TIniFile ini(programm_ordner + DATEI_GRAU);
+        std::vector<std::pair<String, String>> werte;
         for (const auto* liste : {&Grau_Bilder(), &Grau_Elemente()})
             for (const String& name : *liste)
-                ini.WriteString(GRAU_SEKTION, name, Element(*this, name)->Enabled() ? "true" : "false");
+                werte.emplace_back(name, Element(*this, name)->Enabled() ? "true" : "false");
+        TIniFile(programm_ordner + DATEI_GRAU).WriteStrings(GRAU_SEKTION, werte);
     } catch (const Exception& e) {
         throw EInOutError(Dateifehler_Text("Die Datei " + String(DATEI_GRAU) +
                                                " kann nicht gespeichert werden, die Aufgabe beginnt nicht!",
@@ -467,14 +472,26 @@ bool TForm1::grau_aufheben()
     }
     freigeben(*this, Grau_ohne_Eintrag(), true);
 
-    TIniFile ini(programm_ordner + DATEI_GRAU);
+    // The records in one reading of the file; the first of a key counts, as a single read would.
+    std::map<String, String> werte;
+    {
+        TStringList zeilen;
+        TIniFile(programm_ordner + DATEI_GRAU).ReadSectionValues(GRAU_SEKTION, zeilen);
+        for (int i = 0; i < zeilen.Count(); ++i) {
+            const String& z = zeilen[i];
+            const std::size_t gleich = z.find('=');
+            werte.emplace(UpperCase(z.substr(0, gleich)), z.substr(gleich + 1));
+        }
+    }
     bool gelesen = false;
     for (const auto* liste : {&Grau_Elemente(), &Grau_Bilder()})
-        for (const String& name : *liste) gelesen = gelesen || ini.ValueExists(GRAU_SEKTION, name);
+        for (const String& name : *liste) gelesen = gelesen || werte.count(UpperCase(name));
     if (gelesen) {
         for (const auto* liste : {&Grau_Elemente(), &Grau_Bilder()})
-            for (const String& name : *liste)
-                Element(*this, name)->SetEnabled(ini.ReadString(GRAU_SEKTION, name, "") == "true");
+            for (const String& name : *liste) {
+                const auto w = werte.find(UpperCase(name));
+                Element(*this, name)->SetEnabled(w != werte.end() && w->second == "true");
+            }
     } else {
         // Without its records the window would stay dead, and enabling everything would offer
         // expert controls with expert mode off: the controls come back as the start-up and the

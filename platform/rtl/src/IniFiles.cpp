@@ -185,33 +185,57 @@ String TIniFile::ReadString(const String& section, const String& ident, const St
     return k < 0 ? def : doc.lines[static_cast<std::size_t>(k)].value;
 }
 
-void TIniFile::WriteString(const String& section, const String& ident, const String& value)
+namespace {
+
+void CheckValue(const String& ident, const String& value)
 {
-    CheckName("section", section, false);
-    CheckName("key", ident, true);
     if (value.find_first_of("\r\n") != String::npos)
         throw EInOutError("INI value for \"" + ident + "\" must not contain a line break");
-    std::lock_guard<std::mutex> lock(IniLock());
-    TIniDoc doc = LoadDoc(FFileName);
+}
+
+// Sets the key in the document; false when it already held that value.
+bool SetValue(TIniDoc& doc, const String& section, const String& ident, const String& value)
+{
     int k = doc.FindKey(section, ident);
     if (k >= 0) {
         TIniLine& l = doc.lines[static_cast<std::size_t>(k)];
-        if (l.value == value && l.text == l.name + "=" + value) return;  // nothing changes
+        if (l.value == value && l.text == l.name + "=" + value) return false;  // nothing changes
         l = TIniDoc::Parse(l.name + "=" + value);
-    } else {
-        int s = doc.FindSection(section);
-        if (s < 0) {
-            doc.lines.push_back(TIniDoc::Parse("[" + section + "]"));
-            doc.lines.push_back(TIniDoc::Parse(ident + "=" + value));
-        } else {
-            // After the section's last non-empty line, so blank separator lines stay below it.
-            int at = doc.SectionEnd(s);
-            while (at > s + 1 && TrimBlanks(doc.lines[static_cast<std::size_t>(at - 1)].text).empty()) --at;
-            doc.lines.insert(doc.lines.begin() + at, TIniDoc::Parse(ident + "=" + value));
-        }
-        doc.endsWithNewline = true;
+        return true;
     }
-    SaveDoc(FFileName, doc);
+    int s = doc.FindSection(section);
+    if (s < 0) {
+        doc.lines.push_back(TIniDoc::Parse("[" + section + "]"));
+        doc.lines.push_back(TIniDoc::Parse(ident + "=" + value));
+    } else {
+        // After the section's last non-empty line, so blank separator lines stay below it.
+        int at = doc.SectionEnd(s);
+        while (at > s + 1 && TrimBlanks(doc.lines[static_cast<std::size_t>(at - 1)].text).empty()) --at;
+        doc.lines.insert(doc.lines.begin() + at, TIniDoc::Parse(ident + "=" + value));
+    }
+    doc.endsWithNewline = true;
+    return true;
+}
+
+}  // namespace
+
+void TIniFile::WriteString(const String& section, const String& ident, const String& value)
+{
+    WriteStrings(section, {{ident, value}});
+}
+
+void TIniFile::WriteStrings(const String& section, const std::vector<std::pair<String, String>>& values)
+{
+    CheckName("section", section, false);
+    for (const auto& [ident, value] : values) {
+        CheckName("key", ident, true);
+        CheckValue(ident, value);
+    }
+    std::lock_guard<std::mutex> lock(IniLock());
+    TIniDoc doc = LoadDoc(FFileName);
+    bool changed = false;
+    for (const auto& [ident, value] : values) changed = SetValue(doc, section, ident, value) || changed;
+    if (changed) SaveDoc(FFileName, doc);
 }
 
 int TIniFile::ReadInteger(const String& section, const String& ident, int def) const

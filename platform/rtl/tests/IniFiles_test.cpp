@@ -148,6 +148,27 @@ TEST_F(Ini, BadNamesAndValuesAreRefusedAndNothingIsLost)
     EXPECT_EQ(ReadFileBytes(file), "[S]\nk=v\n");
 }
 
+TEST_F(Ini, ManyKeysInOneReplaceOrNoneOfThem)
+{
+    AtomicWriteFile(file, "; eigene Zeile\n[S]\nalt=1\nb=x\n\n[Andere]\nk=v\n");
+    int ersetzt = 0;
+    auto alt = SetAtomicWriteHook([&](const String&) { ++ersetzt; });
+    TIniFile ini(file);
+    ini.WriteStrings("S", {{"a", "true"}, {"B", "false"}, {"c", "true"}});
+    EXPECT_EQ(ersetzt, 1);
+    EXPECT_EQ(ReadFileBytes(file), "; eigene Zeile\n[S]\nalt=1\nb=false\na=true\nc=true\n\n[Andere]\nk=v\n");
+    ini.WriteStrings("S", {{"a", "true"}, {"c", "true"}});  // nothing changes: nothing written
+    EXPECT_EQ(ersetzt, 1);
+    // One bad key or value refuses the whole write, and a failed replace leaves the file as it was.
+    const String vorher = ReadFileBytes(file);
+    EXPECT_THROW(ini.WriteStrings("S", {{"a", "false"}, {"x=y", "1"}}), EInOutError);
+    EXPECT_THROW(ini.WriteStrings("S", {{"a", "false"}, {"x", "zwei\nZeilen"}}), EInOutError);
+    SetAtomicWriteHook([](const String&) { throw EInOutError("voll"); });
+    EXPECT_THROW(ini.WriteStrings("S", {{"a", "false"}, {"c", "false"}}), EInOutError);
+    SetAtomicWriteHook(alt);
+    EXPECT_EQ(ReadFileBytes(file), vorher);
+}
+
 namespace {
 
 // Puts an environment variable back as it was.

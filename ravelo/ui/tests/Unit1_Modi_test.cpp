@@ -351,7 +351,13 @@ TEST_F(KnoepfeTest, GreyOutRecordsEveryStateAndRestoreBringsThemBack)
     std::vector<bool> vorher;
     for (const String& n : schluessel) vorher.push_back(element(n)->Enabled());
 
+    // The records reach grau.ini in one replace (not one per key).
+    int grau_ersetzt = 0;
+    auto alter_Haken = SetAtomicWriteHook(
+        [&](const String& temp) { grau_ersetzt += temp.find("grau.ini") != String::npos; });
     EXPECT_TRUE(form->grau_schalten());
+    SetAtomicWriteHook(alter_Haken);
+    EXPECT_EQ(grau_ersetzt, 1);
     EXPECT_EQ(grau_aktiv, 1);
     EXPECT_EQ(Screen->Cursor(), crHourGlass);
     TIniFile ini(ordner + "grau.ini");

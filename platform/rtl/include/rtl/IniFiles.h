@@ -4,6 +4,8 @@
 // Every write goes to disk at once and atomically (temporary file, rename); lines the class does
 // not understand are kept when the file is rewritten. A missing file reads as empty.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "rtl/Classes.h"
 
@@ -18,6 +20,9 @@ public:
 
     String ReadString(const String& section, const String& ident, const String& def) const;
     void WriteString(const String& section, const String& ident, const String& value);
+    // Every key of one section in one read and one replace of the file: all or none of them
+    // reach the disk. Keys not named, and the other sections, stay as they are.
+    void WriteStrings(const String& section, const std::vector<std::pair<String, String>>& values);
     int ReadInteger(const String& section, const String& ident, int def) const;
     void WriteInteger(const String& section, const String& ident, int value);
     // "true" is true, "false" is false (exactly these texts); anything else gives def.
