@@ -145,7 +145,8 @@ void BM_EinKlickLauf(benchmark::State& state)
     messe(state, [&] {
         neue_Aufzeichnung();
         f->start_sw(nullptr);
-        if (f->Label1->Caption().find("ERROR") != String::npos) state.SkipWithError(f->Label1->Caption().c_str());
+        if (f->Label1->Caption().find("ERROR") != String::npos)
+            state.SkipWithError(f->Label1->Caption().c_str());
     });
 }
 

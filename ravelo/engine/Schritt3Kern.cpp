@@ -205,10 +205,21 @@ public:
 
     bool passt(std::uint64_t c, int L) const
     {
+        if (L == 0) return (c & FAlle) == 0;
+        if (FTipps.size() <= DIREKT) {
+            // Few tips: each tip's shared numbers, the lowest L of them taken away.
+            for (std::uint64_t t : FTipps) {
+                std::uint64_t x = c & t;
+                for (int i = 0; i < L && x; ++i) x &= x - 1;
+                if (x) return false;
+            }
+            return true;
+        }
         return jede_Teilmenge(c, L, [&](std::uint64_t x) { return (partner(L, x) & c & ~x) == 0; });
     }
     void nimm(std::uint64_t t)
     {
+        FTipps.push_back(t);
         for (int L = 0; L < STUFEN; ++L)
             jede_Teilmenge(t, L, [&](std::uint64_t x) {
                 platz(L, x) |= t & ~x;
@@ -269,6 +280,8 @@ private:
         default: return FMehr[L - 3][x];
         }
     }
+    static constexpr std::size_t DIREKT = 32;  // up to so many tips they are compared one by one
+    std::vector<std::uint64_t> FTipps;
     std::uint64_t FAlle = 0;
     std::array<std::uint64_t, 64> FEine{};
     std::vector<std::uint64_t> FPaar = std::vector<std::uint64_t>(64 * 64, 0);
@@ -282,9 +295,14 @@ void streue_Gruppe(std::span<const Kombination> k, std::span<std::uint32_t> grup
                    std::size_t erster_Tipp, Abdeckung& tipps)
 {
     const std::vector<std::uint32_t> kandidaten(gruppe.begin(), gruppe.end());
-    std::vector<std::uint64_t> maske(kandidaten.size());
-    for (std::size_t j = 0; j < kandidaten.size(); ++j) maske[j] = Zahlenmaske(k[kandidaten[j]]);
-    std::vector<char> genommen(kandidaten.size(), 0);
+    // Made when a search first comes by, marked made by bit 0 (no number has it); a taken line
+    // gets GENOMMEN.
+    constexpr std::uint64_t NEU = 0, GEMACHT = 1, GENOMMEN = ~std::uint64_t{0};
+    std::vector<std::uint64_t> maske(kandidaten.size(), NEU);
+    auto maske_von = [&](std::size_t j) {
+        if (maske[j] == NEU) maske[j] = Zahlenmaske(k[kandidaten[j]]) | GEMACHT;
+        return maske[j];
+    };
     // A line that shares too many at one level does so at that level for good: each level's
     // search goes on where it stopped.
     std::array<std::size_t, Abdeckung::STUFEN + 1> zeiger{};
@@ -293,19 +311,20 @@ void streue_Gruppe(std::span<const Kombination> k, std::span<std::uint32_t> grup
         for (;;) {
             std::size_t& z = zeiger[stufe];
             while (z < kandidaten.size() &&
-                   (genommen[z] || (stufe < Abdeckung::STUFEN && !tipps.passt(maske[z], stufe))))
+                   (maske_von(z) == GENOMMEN ||
+                    (stufe < Abdeckung::STUFEN && !tipps.passt(maske[z] & ~GEMACHT, stufe))))
                 ++z;
             if (z < kandidaten.size()) break;
             ++stufe;  // anzahl never exceeds the group: the last level takes any line left
         }
         const std::size_t j = zeiger[stufe];
-        genommen[j] = 1;
         gruppe[s] = kandidaten[j];
-        if (s >= erster_Tipp) tipps.nimm(maske[j]);
+        if (s >= erster_Tipp) tipps.nimm(maske[j] & ~GEMACHT);
+        maske[j] = GENOMMEN;
     }
     std::size_t o = anzahl;
     for (std::size_t j = 0; j < kandidaten.size(); ++j)
-        if (!genommen[j]) gruppe[o++] = kandidaten[j];
+        if (maske[j] != GENOMMEN) gruppe[o++] = kandidaten[j];
 }
 
 }  // namespace
