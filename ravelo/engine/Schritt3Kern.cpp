@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -294,37 +295,39 @@ private:
 void streue_Gruppe(std::span<const Kombination> k, std::span<std::uint32_t> gruppe, std::size_t anzahl,
                    std::size_t erster_Tipp, Abdeckung& tipps)
 {
-    const std::vector<std::uint32_t> kandidaten(gruppe.begin(), gruppe.end());
-    // Made when a search first comes by, marked made by bit 0 (no number has it); a taken line
-    // gets GENOMMEN.
-    constexpr std::uint64_t NEU = 0, GEMACHT = 1, GENOMMEN = ~std::uint64_t{0};
-    std::vector<std::uint64_t> maske(kandidaten.size(), NEU);
-    auto maske_von = [&](std::size_t j) {
-        if (maske[j] == NEU) maske[j] = Zahlenmaske(k[kandidaten[j]]) | GEMACHT;
-        return maske[j];
-    };
+    const std::size_t n = gruppe.size();
+    std::vector<std::uint32_t> genommen;
+    genommen.reserve(anzahl);
+    int stufe = 0;
+    // The numbers of every line, made in parallel: a search at level 0 often passes them all
+    // (a pool of 30 holds five tips sharing nothing). Bit 0, no number, marks a line taken.
+    constexpr std::uint64_t GENOMMEN = 1;
+    const std::unique_ptr<std::uint64_t[]> maske(new std::uint64_t[n]);
+    kern::parallel_fuer(n, [&](std::size_t b, std::size_t e) {
+        for (std::size_t j = b; j < e; ++j) maske[j] = Zahlenmaske(k[gruppe[j]]);
+    });
     // A line that shares too many at one level does so at that level for good: each level's
     // search goes on where it stopped.
     std::array<std::size_t, Abdeckung::STUFEN + 1> zeiger{};
-    int stufe = 0;
     for (std::size_t s = 0; s < anzahl; ++s) {
         for (;;) {
             std::size_t& z = zeiger[stufe];
-            while (z < kandidaten.size() &&
-                   (maske_von(z) == GENOMMEN ||
-                    (stufe < Abdeckung::STUFEN && !tipps.passt(maske[z] & ~GEMACHT, stufe))))
+            while (z < n &&
+                   ((maske[z] & GENOMMEN) || (stufe < Abdeckung::STUFEN && !tipps.passt(maske[z], stufe))))
                 ++z;
-            if (z < kandidaten.size()) break;
+            if (z < n) break;
             ++stufe;  // anzahl never exceeds the group: the last level takes any line left
         }
         const std::size_t j = zeiger[stufe];
-        gruppe[s] = kandidaten[j];
-        if (s >= erster_Tipp) tipps.nimm(maske[j] & ~GEMACHT);
-        maske[j] = GENOMMEN;
+        genommen.push_back(gruppe[j]);
+        if (s >= erster_Tipp) tipps.nimm(maske[j]);
+        maske[j] |= GENOMMEN;
     }
-    std::size_t o = anzahl;
-    for (std::size_t j = 0; j < kandidaten.size(); ++j)
-        if (maske[j] != GENOMMEN) gruppe[o++] = kandidaten[j];
+    // The lines not taken keep their order behind the taken ones.
+    std::size_t o = n;
+    for (std::size_t j = n; j-- > 0;)
+        if (!(maske[j] & GENOMMEN)) gruppe[--o] = gruppe[j];
+    std::copy(genommen.begin(), genommen.end(), gruppe.begin());
 }
 
 }  // namespace

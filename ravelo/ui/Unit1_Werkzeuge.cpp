@@ -368,6 +368,14 @@ void TForm1::Update1Click(TObject*) { starte_Update(false); }
 
 void TForm1::starte_Update(bool mit_Animation)
 {
+    // A job still running (the start-up's update waiting for its page) keeps its slot until it
+    // has ended, and the window answers meanwhile: replacing it would wait for it here without
+    // processing a message, for as long as its page takes.
+    while (t_Update && !t_Update->Finished()) {
+        Sleep(100);
+        OutputDebugStringA("Warte auf das laufende Update .....");
+        Nachrichten_verarbeiten();
+    }
     // The tray entry loads the page as the update button does: without a fresh page the job
     // would only cut whatever the browser held before.
     CppWebBrowser1->Navigate(Ergebnisseite_URL());

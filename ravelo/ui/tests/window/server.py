@@ -5,6 +5,7 @@ import http.server
 import os
 import socketserver
 import threading
+import time
 
 ARCHIV = "dorov_zahlen.txt"
 
@@ -16,11 +17,13 @@ def ergebnisseite(zeilen):
 
 
 class Webserver:
-    """Serves /ftp/dorov_zahlen.html as set by antwort(status, body); counts the requests."""
+    """Serves /ftp/dorov_zahlen.html as set by antwort(status, body); counts the requests. A slow
+    server waits verzoegerung seconds before it answers."""
 
     def __init__(self):
         self.status, self.body = 404, b"<html><body>nicht gefunden</body></html>"
         self.abbrechen = False
+        self.verzoegerung = 0
         self.anfragen = 0
         server = self
 
@@ -30,6 +33,7 @@ class Webserver:
 
             def do_GET(self):
                 server.anfragen += 1
+                time.sleep(server.verzoegerung)
                 status, body = (server.status, server.body) if self.path.startswith(
                     "/ftp/dorov_zahlen.html") else (404, b"<html><body>nicht gefunden</body></html>")
                 self.send_response(status)

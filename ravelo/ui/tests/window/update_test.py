@@ -3,6 +3,8 @@ a good answer brings the new draw into the archive and the grid; an empty, junk,
 or broken answer keeps the archive and says so in a box."""
 
 import os
+import socket
+import time
 
 import fenster
 import server
@@ -62,6 +64,70 @@ class Update(fenster.Fenstertest):
             self.update(p, fall, False, archiv)
         web.antwort(200, server.ergebnisseite(neu))
         self.update(p, "gut", True, neu)
+        p.taste("F9")
+        self.assertEqual(0, p.warte_ende())
+        self.keine_Fehler_im_Protokoll(p)
+
+    def test_zweites_Update_waehrend_des_ersten(self):
+        """The update button pressed while the start-up's update still waits for a slow page:
+        the window keeps answering all the while, and the second update runs once the first has
+        ended."""
+        web = server.Webserver()
+        self.addCleanup(web.beenden)
+        vorher = []
+
+        def route_und_archiv(ordner):
+            self.setze_Route("html")(ordner)
+            with open(os.path.join(ordner, "dorov_zahlen.txt"), encoding="utf-8") as f:
+                vorher.extend(z for z in f.read().splitlines() if z.strip())
+        # The page comes after 15 s; the start-up's job waits for it.
+        p = self.starte(
+            "zweites_Update", umgebung={"RAVELO_WEB_HOST": web.host}, vorher=route_und_archiv)
+        neu = vorher + [NEUE_ZIEHUNG]
+        web.antwort(200, server.ergebnisseite(neu))
+        web.verzoegerung = 15
+        frage = p.warte_box(40)
+        p.druecke(frage, "Ja")
+        p.warte_formular()
+        p.warte(lambda: web.anfragen >= 1, 20, "the start-up's request")
+        p.bild("erstes_Update_wartet")
+        p.klicke("Image24")
+        # Every probe is answered within two seconds while both jobs wait (the window thread
+        # processes its messages); a frozen window leaves the probe unanswered.
+        ende = time.monotonic() + 12
+        while time.monotonic() < ende:
+            anfang = time.monotonic()
+            with socket.socket(socket.AF_UNIX) as s:
+                s.settimeout(2)
+                s.connect(p.sonde)
+                s.sendall(b"windows\n")
+                try:
+                    while s.recv(1 << 16):
+                        pass
+                except socket.timeout:
+                    p.bild("eingefroren")
+                    self.fail("the window did not answer within 2 s while the first update waited")
+            self.assertLess(time.monotonic() - anfang, 2)
+            time.sleep(0.5)
+        p.bild("zweites_Update_wartet")
+        web.verzoegerung = 0
+        p.warte(lambda: p.archiv() == neu, 90, "the new archive")
+
+        def zurueck():
+            box = p.qt_fenster("QMessageBox")
+            if box:  # the second page brings nothing new: it may say so
+                p.bild("zweites_Update_Meldung")
+                p.druecke(box, "OK")
+                return None
+            animation = p.steuerelement("Animate2")
+            if animation and animation["shown"]:  # the second update still runs
+                return None
+            c = p.steuerelement("Image24")
+            return c if c["enabled"] else None
+        knopf = p.warte(zurueck, 90, "the window to come back")
+        self.assertTrue(knopf["shown"])
+        self.assertEqual(neu, p.archiv())
+        p.bild("fertig")
         p.taste("F9")
         self.assertEqual(0, p.warte_ende())
         self.keine_Fehler_im_Protokoll(p)
