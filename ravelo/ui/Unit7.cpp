@@ -1,8 +1,12 @@
 #include "Unit7.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Dateifehler.h"
 #include "Dialogmitte.h"
 #include "Programmordner.h"
+#include "Schritt1Kern.h"
 #include "Threadzahlenvergleichen.h"
 #include "Unit1.h"
 #include "Unit7.zfm.h"
@@ -19,6 +23,27 @@ bool Feld_gueltig(const String& text)
 {
     const int wert = Feldwert(text);
     return wert >= 0 && wert <= 49 && text.find_first_of(",-\r\n") == String::npos;
+}
+
+// A row that is saved must be a tip that can be played: six numbers 1..49, none twice. Told
+// with the texts of the personal numbers; empty when the row is one.
+String Reihenfehler(TEdit* const* reihe)
+{
+    std::vector<int> zahlen;
+    for (int i = 0; i < 6; ++i) {
+        const String text = reihe[i]->Text();
+        int zahl = 0;
+        try {
+            zahl = StrToInt(text);
+        } catch (const EConvertError&) {
+            zahl = 0;
+        }
+        if (zahl < 1 || zahl > 49) return schritt1::Meldung_eigene_Zahlen(schritt1::EigeneZahlen::Falsch, 0);
+        if (std::find(zahlen.begin(), zahlen.end(), zahl) != zahlen.end())
+            return schritt1::Meldung_eigene_Zahlen(schritt1::EigeneZahlen::Doppelt, zahl);
+        zahlen.push_back(zahl);
+    }
+    return String();
 }
 
 }  // namespace
@@ -61,6 +86,15 @@ void TForm7::Button2Click(TObject*)
             Fehler("Eingegebene Zahlen sind ungültig!");
             return;
         }
+    for (int zeile = 0; zeile < 12; ++zeile) {
+        TEdit* const* reihe = &FZahlen[zeile * 6];
+        if (Feldwert(reihe[0]->Text()) <= 0) continue;
+        const String fehler = Reihenfehler(reihe);
+        if (!fehler.empty()) {
+            Fehler(fehler);
+            return;
+        }
+    }
     Label1->Font()->SetColor(clBlack);
 
     // Rows whose first number is above 0, numbered from 1 in this OK.

@@ -86,14 +86,14 @@ TEST_F(FavoritenTest, FilledRowsAreAppendedNumberedFromOneAsTyped)
     Reihe(1, {"3", "7", "12", "25", "33", "41"});
     Reihe(2, {"0", "9", "9", "9", "9", "9"});
     Reihe(3, {"049", "1", "2", "3", "4", "5"});
-    Reihe(12, {"5", "0", "0", "0", "0", "0"});
+    Reihe(12, {"5", "10", "20", "30", "40", "49"});
 
     EXPECT_TRUE(OK_im_Dialog());
     EXPECT_EQ(Favoriten(), "1.1, 2, 3, 4, 5, 6 -0 0\n"
                            "2.7, 8, 9, 10, 11, 12 -0 0\n"
                            "1.3, 7, 12, 25, 33, 41 -0 0\n"
                            "2.049, 1, 2, 3, 4, 5 -0 0\n"
-                           "3.5, 0, 0, 0, 0, 0 -0 0\n");
+                           "3.5, 10, 20, 30, 40, 49 -0 0\n");
     EXPECT_EQ(Option(), "false");
 }
 
@@ -138,6 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FalscheEingabe{"ImLeerenReihenteil", 72, "99"}, FalscheEingabe{"KommaImFeld", 3, "5,6"},
                       FalscheEingabe{"StrichImFeld", 4, "7-8"}, FalscheEingabe{"Zeilenumbruch", 5, "8\n9"}),
     [](const auto& info) { return String(info.param.name); });
+
+TEST_F(FavoritenTest, ARowThatIsNoPlayableTipIsRefusedWithTheTextsOfTheNumberInputs)
+{
+    schreibe("meineFavoritten.txt", {"1.1, 2, 3, 4, 5, 6 -0 0"});
+    struct Fall {
+        const char* reihe[6];
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {{"4", "ab", "9", "10", "11", "12"}, "Falsche Zahl eingegeben!"},
+        {{"3", "3", "3", "3", "3", "3"}, "Die Zahl 3 wurde doppelt eingegeben!"},
+        {{"5", "17", "22", "17", "40", "41"}, "Die Zahl 17 wurde doppelt eingegeben!"},
+        {{"5", "17", "22", "", "40", "41"}, "Falsche Zahl eingegeben!"},
+        {{"5", "17", "22", "0", "40", "41"}, "Falsche Zahl eingegeben!"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Reihe(1, {"3", "7", "12", "25", "33", "41"});
+        for (int i = 0; i < 6; ++i) Feld(7 + i)->SetText(f.reihe[i]);
+        EXPECT_FALSE(OK_im_Dialog());
+        EXPECT_EQ(meldung, f.text);
+        EXPECT_EQ(farbe, clRed);
+        EXPECT_EQ(Favoriten(), "1.1, 2, 3, 4, 5, 6 -0 0\n");
+    }
+}
 
 TEST_F(FavoritenTest, AFixedEntryAfterTheMessageIsSavedInBlack)
 {
