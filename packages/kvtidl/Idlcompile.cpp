@@ -10,6 +10,8 @@
 
 #include "Idldepends.h"
 #include "KrotexSwitches.h"
+#include "host/FileScan.h"
+#include "host/MessageServices.h"
 #include "rtl/Interrupt.h"
 #include "rtl/Files.h"
 #include "rtl/Format.h"
@@ -203,16 +205,12 @@ void TCollectedFile::Save()
     (void)DeleteFile(Temp);
 }
 
+TCollectedFiles::TCollectedFiles(const String& tempDir) : FTempDir(StripTrailingDelim(tempDir)) {}
+
 TIdlCollectedFiles::TIdlCollectedFiles(const String& tempDir, const String& hdrDest, const String& srcDest)
-    : FTempDir(StripTrailingDelim(tempDir)), FHdrDest(hdrDest), FSrcDest(srcDest)
+    : TCollectedFiles(tempDir), FHdrDest(hdrDest), FSrcDest(srcDest)
 {
-    std::error_code ec;
-    std::vector<String> found;
-    for (auto it = fs::recursive_directory_iterator(FTempDir, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file()) found.push_back(it->path().string());
-    std::sort(found.begin(), found.end());
-    for (const String& f : found) {
+    for (const String& f : ScanFiles(FTempDir)) {
         const String rest = f.substr(FTempDir.size());  // begins with the delimiter
         FFiles.push_back(std::make_unique<TCollectedFile>(StripTrailingDelim(GetDestDir(f)) + rest, f));
     }
@@ -224,12 +222,18 @@ String TIdlCollectedFiles::GetDestDir(const String& file) const
     return SameText(ext, ".cpp") || SameText(ext, ".cc") ? FSrcDest : FHdrDest;
 }
 
+void TIdlCompilerHelper::OnIdlCompileError(const String& file, int line, int column, const String& text,
+                                           TCompileErrorKind kind)
+{
+    BMSG(kind == TCompileErrorKind::ekWarning ? 1 : 2, 0, file, line, column, column, text);
+}
+
 bool TIdlCompilerHelper::NeedToCompile(const String& idlFile, const String& switches, const String& baseDir,
                                        const String& rootDir)
 {
     const TIdlCppOptions opts = IdlGenOptions(switches, rootDir);
-    const double client = FileAge(opts.MakeClientSourceName(baseDir, idlFile));
-    const double server = FileAge(opts.MakeServerSourceName(baseDir, idlFile));
+    const double client = FileNameDate(opts.MakeClientSourceName(baseDir, idlFile));
+    const double server = FileNameDate(opts.MakeServerSourceName(baseDir, idlFile));
     return IdlFileDependencies().IsNewer(idlFile, std::min(client, server), opts.IncludePathIn(baseDir));
 }
 
@@ -365,34 +369,37 @@ void TIdlCompilerHelper::IdlRefreshGeneratedFiles(TIdlCollectedFiles& files, con
         }
     };
     std::set<TCollectedFile*> handled;
+    std::vector<TCollectedUnit> collected;
     for (auto& f : files.Files()) {
         const String ext = ExtractFileExt(f->Temp);
         if (SameText(ext, ".idl")) {
-            handled.insert(f.get());
+            handled.insert(f.get());  // the copies the compiler saw
             continue;
         }
         if (!SameText(ext, suffix)) continue;
-        TCollectedFile* header = nullptr;
+        TCollectedUnit unit{f->Dest, f.get()};
         const String stem = ChangeFileExt(f->Temp, "");
         for (auto& h : files.Files())
             if (h.get() != f.get() && !SameText(ExtractFileExt(h->Temp), ".idl") &&
                 SameText(ChangeFileExt(h->Temp, ""), stem)) {
-                header = h.get();
+                unit.Header = h.get();
                 break;
             }
-        bool projectUnit = false;
         for (int i = 0; i < units->Count(); ++i)
-            projectUnit = projectUnit || SameFileName(f->Dest, (*units)[i]);
-        if (projectUnit) {
-            f->Save();
-            if (header) header->Save();
-            if (OnProjectUnit) OnProjectUnit(f->Dest, header ? header->Dest : String());
+            unit.ProjectUnit = unit.ProjectUnit || SameFileName(f->Dest, (*units)[i]);
+        collected.push_back(unit);
+    }
+    for (const TCollectedUnit& unit : collected) {
+        if (unit.ProjectUnit) {
+            unit.Source->Save();
+            if (unit.Header) unit.Header->Save();
+            if (OnProjectUnit) OnProjectUnit(unit.Source->Dest, unit.Header ? unit.Header->Dest : String());
         } else {
-            moveOrReplace(*f);
-            if (header) moveOrReplace(*header);
+            moveOrReplace(*unit.Source);
+            if (unit.Header) moveOrReplace(*unit.Header);
         }
-        handled.insert(f.get());
-        if (header) handled.insert(header);
+        handled.insert(unit.Source);
+        if (unit.Header) handled.insert(unit.Header);
     }
     for (auto& f : files.Files())
         if (!handled.count(f.get())) moveOrReplace(*f);

@@ -80,22 +80,44 @@ public:
     void Save();
 };
 
-class TIdlCollectedFiles : public TObject {
+// The files a tool wrote into a scratch folder, each with the place it is to go.
+class TCollectedFiles : public TObject {
+public:
+    explicit TCollectedFiles(const String& tempDir);
+    std::vector<std::unique_ptr<TCollectedFile>>& Files() { return FFiles; }
+
+protected:
+    String FTempDir;  // without a trailing delimiter
+    std::vector<std::unique_ptr<TCollectedFile>> FFiles;
+};
+
+// Generated sources go to the source destination, everything else to the header destination.
+class TIdlCollectedFiles : public TCollectedFiles {
 public:
     TIdlCollectedFiles(const String& tempDir, const String& hdrDest, const String& srcDest);
-    std::vector<std::unique_ptr<TCollectedFile>>& Files() { return FFiles; }
     String GetDestDir(const String& file) const;
 
 private:
-    String FTempDir, FHdrDest, FSrcDest;
-    std::vector<std::unique_ptr<TCollectedFile>> FFiles;
+    String FHdrDest, FSrcDest;
+};
+
+// A generated source among the collected files, with its header (the collected file of the same
+// name without extension) and whether it is one of the project's generated units.
+struct TCollectedUnit {
+    String SourceName;
+    TCollectedFile* Source = nullptr;
+    TCollectedFile* Header = nullptr;
+    bool ProjectUnit = false;
 };
 
 // Compiles IDL files. Without a project here: the caller gives the root directory the
 // generated files go to and the source suffix.
 class TIdlCompilerHelper : public TObject {
 public:
-    TCompileErrorEvent OnMessage;  // the host's message view
+    TCompileErrorEvent OnMessage;  // the host's message view: OnIdlCompileError in a project
+    // A message of the compiler to the host's message view: kind 1 for a warning, else 2.
+    static void OnIdlCompileError(const String& file, int line, int column, const String& text,
+                                  TCompileErrorKind kind);
     // Whether the IDL file or anything it includes is newer than the older of its two sources.
     // `rootDir`: the project's folder for generated files (empty: none).
     static bool NeedToCompile(const String& idlFile, const String& switches, const String& baseDir,

@@ -96,7 +96,7 @@ String ReadIdlFile(const String& fileName)
     return ReadFileBytes(fileName);
 }
 
-void TIdlFileDependencies::ScanForIncludes(const String& fileName, std::vector<TIdlIncludeFile>& list)
+void TIdlFileDependencies::ScanForIncludes(const String& fileName, TIdlIncludeFileList& list)
 {
     String text;
     if (auto buf = FindBuffer(fileName)) {
@@ -139,7 +139,7 @@ void TIdlFileDependencies::RefreshTree(const String& fileName, const String& inc
 void TIdlFileDependencies::Refresh(const String& fileName, const String& baseDir, const String& includePath,
                                    std::set<String>& visited)
 {
-    auto& slot = FSymbols[FileNameKey(fileName)];
+    auto& slot = FSymbols.Slot(fileName);
     if (!slot) {
         slot = std::make_unique<TIdlFileDependencySymbol>();
         slot->FileName = fileName;
@@ -209,6 +209,5 @@ void TIdlFileDependencies::ListDependentFiles(const String& fileName, TStrings& 
 
 const TIdlFileDependencySymbol* TIdlFileDependencies::Find(const String& fileName) const
 {
-    auto it = FSymbols.find(FileNameKey(fileName));
-    return it == FSymbols.end() ? nullptr : it->second.get();
+    return FSymbols.Find(fileName);
 }

@@ -10,6 +10,7 @@
 
 #include "host/ModuleServices.h"
 #include "host/SourceFiles.h"
+#include "host/SymbolTable.h"
 #include "rtl/Classes.h"
 #include "rtl/DateUtils.h"
 
@@ -35,10 +36,14 @@ struct TIdlIncludeFile {
     String Path;  // resolved full path, empty when not found
 };
 
-struct TIdlFileDependencySymbol {
+// The includes of one file, in order.
+using TIdlIncludeFileList = std::vector<TIdlIncludeFile>;
+
+struct TIdlFileDependencySymbol : TBaseSymbol {
+    const String& Name() const override { return FileName; }
     String FileName;
     double FileDate = 0;
-    std::vector<TIdlIncludeFile> Includes;
+    TIdlIncludeFileList Includes;
 };
 
 class TIdlFileDependencies : public TObject {
@@ -47,14 +52,14 @@ public:
     bool IsNewer(const String& fileName, TDateTime date, const String& includePath);
     // Every file reachable through includes, once each, the starting file excluded.
     void ListDependentFiles(const String& fileName, TStrings& list, const String& includePath);
-    static void ScanForIncludes(const String& fileName, std::vector<TIdlIncludeFile>& list);
+    static void ScanForIncludes(const String& fileName, TIdlIncludeFileList& list);
     const TIdlFileDependencySymbol* Find(const String& fileName) const;
 
 private:
     void Refresh(const String& fileName, const String& baseDir, const String& includePath,
                  std::set<String>& visited);
     bool Newer(const String& fileName, double date, std::set<String>& visited) const;
-    std::map<String, std::unique_ptr<TIdlFileDependencySymbol>> FSymbols;
+    TSymbolTable<TIdlFileDependencySymbol> FSymbols;
 };
 
 TIdlFileDependencies& IdlFileDependencies();

@@ -10,6 +10,7 @@
 #include "host/CppPersonality.h"
 #include "host/CppProject.h"
 #include "host/MakeFile.h"
+#include "host/SymbolTable.h"
 
 extern const char* const sIdlFilesMacro;  // the project's IDL files
 extern const char* const sIdlGenFilesMacro;  // the files generated from them
@@ -27,11 +28,11 @@ struct TGenFile {
 
 // What both forms of the project file keep for one IDL file: its switches and the names of its
 // two generated sources.
-class TCustomIdlMakeSymbol : public TObject {
+class TCustomIdlMakeSymbol : public TBaseSymbol {
 public:
     // `rootDir`: the project's folder for generated files, when no switch names one.
     TCustomIdlMakeSymbol(String projectDir, const String& switches, String idlFile, String rootDir = "");
-    const String& Name() const { return FIdlFile; }
+    const String& Name() const override { return FIdlFile; }
     // Another spelling of the same file: its rules are written again.
     void SetName(const String& idlFile);
     TIdlCppOptions& Options() { return FOptions; }
@@ -108,7 +109,7 @@ public:
     // macro are brought in step.
     void SetIdlFiles(const std::vector<String>& entries);
     // Keyed by FileNameKey: one symbol for every spelling of a file's name.
-    std::map<String, std::unique_ptr<TIdlMakeSymbol>>& Symbols() { return FSymbols; }
+    TSymbolTable<TIdlMakeSymbol>& Symbols() { return FSymbols; }
     // The switches of one IDL file (unset: the flags macro's).
     std::function<String(const String& idlFile)> SwitchesOf;
     // The project's folder for generated files (empty: none).
@@ -119,7 +120,7 @@ private:
     friend class TIdlOptionsUpdaterHelper;
     String ProjectDir() const;
     String FProjectFile, FText;
-    std::map<String, std::unique_ptr<TIdlMakeSymbol>> FSymbols;
+    TSymbolTable<TIdlMakeSymbol> FSymbols;
 };
 
 // Reads the IDL data of a make file.

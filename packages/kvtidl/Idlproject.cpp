@@ -54,9 +54,7 @@ TIntfPtr<IQModule> GenUnitModule(const String& source, const String& header)
 // The helper of the package, bound to the project's messages, progress and items.
 void BindToProject(TIdlCompilerHelper& h, IQCppProject* project)
 {
-    h.OnMessage = [](const String& file, int line, int column, const String& text, TCompileErrorKind kind) {
-        BMSG(kind == TCompileErrorKind::ekWarning ? 1 : 2, 0, file, line, column, column, text);
-    };
+    h.OnMessage = &TIdlCompilerHelper::OnIdlCompileError;
     h.OnProgress = [](const String& file) { BPROGRESS(1, file); };
     h.SwitchesOf = [project](const String& file) { return KrotexSwitchesOf(project, file); };
     h.OnProjectUnit = [project](const String& source, const String& header) {

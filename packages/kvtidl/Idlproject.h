@@ -103,13 +103,13 @@ public:
     // As the make-file form, and each file that went loses its "depend" entry too.
     void RemoveGenModules(IQCppProject* project, const TRemoveGenModulesTransaction& t) override;
     // The symbols ExtractIdlSymbols found, by FileNameKey.
-    std::map<String, std::unique_ptr<TXMLIdlMakeSymbol>>& Symbols() { return FSymbols; }
+    TSymbolTable<TXMLIdlMakeSymbol>& Symbols() { return FSymbols; }
 
 protected:
     bool ListsGenFile(IQCppProject* project, const String& idlFile, const String& genFile) override;
 
 private:
-    std::map<String, std::unique_ptr<TXMLIdlMakeSymbol>> FSymbols;
+    TSymbolTable<TXMLIdlMakeSymbol> FSymbols;
 };
 // The XML form's record of the generated files before a change.
 class TXMLRemoveGenModulesTransaction : public TRemoveGenModulesTransaction {
