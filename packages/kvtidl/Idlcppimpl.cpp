@@ -390,8 +390,9 @@ void TIdlFileSymbolCache::Add(const TIdlFileSymbol& symbol)
     const int limit = Limit();
     if (limit <= 0) return;
     const TDateTime date = IdlFileDate(symbol.Name());
-    auto it = std::find_if(FItems.begin(), FItems.end(),
-                           [&](const TItem& i) { return SameFileName(i.Symbol->Name(), symbol.Name()); });
+    auto it = std::find_if(FItems.begin(), FItems.end(), [&](const TIdlFileSymbolCacheItem& i) {
+        return SameFileName(i.Symbol->Name(), symbol.Name());
+    });
     if (it != FItems.end()) {
         if (it->Date.Val == date.Val) {
             std::rotate(FItems.begin(), it, it + 1);
@@ -399,15 +400,16 @@ void TIdlFileSymbolCache::Add(const TIdlFileSymbol& symbol)
         }
         FItems.erase(it);
     }
-    FItems.insert(FItems.begin(), TItem{date, symbol.Duplicate()});
+    FItems.insert(FItems.begin(), TIdlFileSymbolCacheItem{date, symbol.Duplicate()});
     while (static_cast<int>(FItems.size()) > limit) FItems.pop_back();
 }
 
 const TIdlFileSymbol* TIdlFileSymbolCache::Lookup(const String& fileName)
 {
     const TDateTime date = IdlFileDate(fileName);
-    auto it = std::find_if(FItems.begin(), FItems.end(),
-                           [&](const TItem& i) { return SameFileName(i.Symbol->Name(), fileName); });
+    auto it = std::find_if(FItems.begin(), FItems.end(), [&](const TIdlFileSymbolCacheItem& i) {
+        return SameFileName(i.Symbol->Name(), fileName);
+    });
     if (it == FItems.end()) return nullptr;
     if (it->Date.Val == date.Val) return it->Symbol.get();
     FItems.erase(it);

@@ -186,6 +186,12 @@ private:
 // "_sk_Bank::_sk_Account" -> "Bank::Account".
 String StripClassPrefix(const String& name);
 
+// One file symbol as the cache keeps it, taken at the file's date.
+struct TIdlFileSymbolCacheItem {
+    TDateTime Date;
+    std::unique_ptr<TIdlFileSymbol> Symbol;
+};
+
 // Trees of files already browsed, most recently used first, each taken at the file's date.
 class TIdlFileSymbolCache : public TObject {
 public:
@@ -203,11 +209,7 @@ public:
     void Clear() { FItems.clear(); }
 
 private:
-    struct TItem {
-        TDateTime Date;
-        std::unique_ptr<TIdlFileSymbol> Symbol;
-    };
-    std::vector<TItem> FItems;
+    std::vector<TIdlFileSymbolCacheItem> FItems;
 };
 
 // The package's cache, while the package is loaded.

@@ -57,7 +57,9 @@ TIdlEnvironmentOptions::TIdlEnvironmentOptions(TComponent* AOwner) : TAddInOptio
     OnCreate = [this](TObject*) { EnvironmentOptionsCreate(); };
 }
 
-TIdlEnvironmentOptions::~TIdlEnvironmentOptions()
+TIdlEnvironmentOptions::~TIdlEnvironmentOptions() { EnvironmentOptionsDestroy(); }
+
+void TIdlEnvironmentOptions::EnvironmentOptionsDestroy()
 {
     FChange.reset();
     AddInDestroyed(this);

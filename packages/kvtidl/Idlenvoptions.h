@@ -29,6 +29,8 @@ public:
 
 private:
     void EnvironmentOptionsCreate();
+    // The change event goes and the host's options learn that the add-in is gone.
+    void EnvironmentOptionsDestroy();
     std::unique_ptr<TIDEEvent> FChange;
     bool FModified = false;
 };
