@@ -36,3 +36,17 @@ class HOST_API TNewSubscriptionObject : public TComWizardItem {};
 class HOST_API TNewRemoteDataModule : public TNewAutoObject {};
 class HOST_API TNewMTSRemoteDataModule : public TNewRemoteDataModule {};
 class HOST_API TNewMTSAutoObject : public TNewAutoObject {};
+
+// The host's automation object and Active Server object dialogs: the COM object dialog under
+// their captions, which a personality's forms inherit.
+class HOST_API TAutoObjectExpert : public TComObjectExpert {
+public:
+    explicit TAutoObjectExpert(const String& caption = "New Automation Object") : TComObjectExpert(caption) {}
+};
+class HOST_API TActiveServerObjectExpert : public TAutoObjectExpert {
+public:
+    explicit TActiveServerObjectExpert(const String& caption = "New Active Server Object")
+        : TAutoObjectExpert(caption)
+    {
+    }
+};
