@@ -81,6 +81,7 @@ void RunProjectCommand(std::vector<String> args, std::ostream& out)
 {
     Control().RunProjectCommand(std::move(args), out);
 }
+int ProjectSubcommandWords(const String& sub) { return Control().ProjectSubcommandWords(sub); }
 void EditFile(const String& fileName, const String& text) { Control().EditFile(fileName, text); }
 void RunMessagesCommand(std::ostream& out) { Control().RunMessagesCommand(out); }
 void RunBrowseCommand(std::vector<String> args, std::ostream& out)

@@ -54,6 +54,9 @@ struct TCommand {
     const char* Usage;
     // The first word after it is a subcommand even where it names a command (project new).
     bool TakesSubcommand;
+    // The words a subcommand takes after its name (-1: any number): they are its arguments even
+    // where one names a command (project set compiler RegisterActiveX true).
+    int (*SubcommandWords)(const String& sub) = nullptr;
 };
 
 const TCommand* FindCommand(const String& name);
@@ -500,7 +503,7 @@ const TCommand kCommands[] = {
     {"compiler", &TShell::Compiler, "needs none, idle or busy", false},
     {"designer", &TShell::Designer, "needs on or off", false},
     {"state", &TShell::State, "takes no arguments", false},
-    {"project", &TShell::Project, nullptr, true},
+    {"project", &TShell::Project, nullptr, true, ProjectSubcommandWords},
     {"messages", &TShell::Messages, "takes no arguments", false},
     {"menu", &TShell::Menu, "takes no arguments", false},
     {"open", &TShell::Open, "needs a file name", false},
@@ -539,7 +542,10 @@ std::vector<std::vector<String>> Commands(const std::vector<String>& words)
     for (const auto& w : words) {
         const TCommand* last = r.empty() ? nullptr : FindCommand(r.back()[0]);
         const bool subcommand = last && last->TakesSubcommand && r.back().size() == 1;
-        if (r.empty() || (FindCommand(w) && !subcommand))
+        const int words =
+            last && last->SubcommandWords && r.back().size() >= 2 ? last->SubcommandWords(r.back()[1]) : -1;
+        const bool argument = words >= 0 && r.back().size() < static_cast<std::size_t>(words) + 2;
+        if (r.empty() || (FindCommand(w) && !subcommand && !argument))
             r.push_back({w});
         else
             r.back().push_back(w);

@@ -38,9 +38,37 @@ String InFolder(const String& name, const String& folder)
     return name.empty() || name[0] == '/' ? name : folder + name;
 }
 
-void Need(const std::vector<String>& a, std::size_t n, const char* usage)
+// The words each subcommand takes after its name, and how its usage reads.
+struct TProjectUsage {
+    const char* Name;
+    std::size_t Words;
+    const char* Usage;
+};
+const TProjectUsage kUsages[] = {
+    {"new", 1, "new FILE"},
+    {"open", 1, "open FILE"},
+    {"remove", 1, "remove FILE"},
+    {"rename", 2, "rename OLD NEW"},
+    {"switches", 2, "switches FILE|* SWITCHES"},
+    {"set", 3, "set SET NAME VALUE"},
+    {"option", 2, "option NAME VALUE"},
+    {"compile", 1, "compile FILE"},
+    {"build", 0, "build"},
+    {"save", 0, "save"},
+    {"show", 0, "show"},
+};
+
+const TProjectUsage* FindUsage(const String& sub)
 {
-    if (a.size() != n) throw EHostError(String("usage: project ") + usage);
+    for (const TProjectUsage& u : kUsages)
+        if (sub == u.Name) return &u;
+    return nullptr;
+}
+
+void Need(const std::vector<String>& a, const char* sub)
+{
+    const TProjectUsage* u = FindUsage(sub);
+    if (a.size() != u->Words) throw EHostError(String("usage: project ") + u->Usage);
 }
 
 void PrintMessages(std::ostream& out, std::size_t from)
@@ -121,7 +149,7 @@ bool GeneratedFilesExist(IQCppProject* p)
 
 void NewProject(const std::vector<String>& a, std::ostream& out)
 {
-    Need(a, 1, "new FILE");
+    Need(a, "new");
     const String file = InFolder(a[0], ProjectFolder());
     if (FileExists(file)) throw EHostError("The project file " + file + " exists already");
     NewCppProject(file);
@@ -130,7 +158,7 @@ void NewProject(const std::vector<String>& a, std::ostream& out)
 
 void OpenProject(const std::vector<String>& a, std::ostream& out)
 {
-    Need(a, 1, "open FILE");
+    Need(a, "open");
     const String file = InFolder(a[0], ProjectFolder());
     OpenCppProject(file);
     out << "opened " << file << "\n";
@@ -157,7 +185,7 @@ void AddFiles(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 
 void RemoveFile(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {
-    Need(a, 1, "remove FILE");
+    Need(a, "remove");
     TIdlChange change(p);
     if (!p->RemoveItem(InFolder(a[0], p->Directory()))) throw EHostError("The project holds no file " + a[0]);
     change.Commit(out);
@@ -165,7 +193,7 @@ void RemoveFile(IQCppProject* p, const std::vector<String>& a, std::ostream& out
 
 void RenameProjectFile(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {
-    Need(a, 2, "rename OLD NEW");
+    Need(a, "rename");
     const String dir = p->Directory();
     const String from = InFolder(a[0], dir), to = InFolder(a[1], dir);
     if (!p->HasItem(from)) throw EHostError("The project holds no file " + a[0]);
@@ -180,7 +208,7 @@ void RenameProjectFile(IQCppProject* p, const std::vector<String>& a, std::ostre
 
 void SetSwitches(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {
-    Need(a, 2, "switches FILE|* SWITCHES");
+    Need(a, "switches");
     TIdlChange change(p);
     if (a[0] == "*")
         p->SetMakeSym("IDLCFLAGS", a[1]);
@@ -191,7 +219,7 @@ void SetSwitches(IQCppProject* p, const std::vector<String>& a, std::ostream& ou
 
 void SetNamedValue(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {
-    Need(a, 3, "set SET NAME VALUE");
+    Need(a, "set");
     TIdlChange change(p);
     p->SetOptionValue("", a[0], a[1], a[2]);
     change.Commit(out);
@@ -199,7 +227,7 @@ void SetNamedValue(IQCppProject* p, const std::vector<String>& a, std::ostream& 
 
 void SetOption(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {
-    Need(a, 2, "option NAME VALUE");
+    Need(a, "option");
     std::unique_ptr<TIdlProjectOptionsBase> corba(IdlProjectOptionsClass ? IdlProjectOptionsClass(p)
                                                                          : nullptr);
     if (!corba || !corba->SetOption(a[0], a[1])) p->SetOption(a[0], a[1]);
@@ -208,7 +236,7 @@ void SetOption(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 
 bool CompileFile(IQCppProject* p, const std::vector<String>& a)
 {
-    Need(a, 1, "compile FILE");
+    Need(a, "compile");
     TStdFileContainer* node = ProjectManagerNode(p, InFolder(a[0], p->Directory()));
     if (!node) throw EHostError("The project holds no file " + a[0]);
     const auto cmds = node->GetStandardCommands();
@@ -219,7 +247,7 @@ bool CompileFile(IQCppProject* p, const std::vector<String>& a)
 
 bool BuildAll(IQCppProject* p, const std::vector<String>& a)
 {
-    Need(a, 0, "build");
+    Need(a, "build");
     if (!IdlCompilerHelperClass) return true;
     std::unique_ptr<TIdlCompilerHelperBase> h(IdlCompilerHelperClass(p));
     return h->IdlAll("", nullptr, 0, false);
@@ -276,7 +304,7 @@ void SaveWithLibrary(IQProject* project, IQCppProject* p, std::ostream& out)
 
 void SaveProject(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {
-    Need(a, 0, "save");
+    Need(a, "save");
     SaveWithLibrary(ActiveProject().get(), p, out);
 }
 
@@ -292,7 +320,7 @@ const bool kSaveHook = (ProjectModelHooks.Save = SaveOpenProject, true);
 
 void ShowProject(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {
-    Need(a, 0, "show");
+    Need(a, "show");
     out << "project " << p->FileName() << "\n";
     for (const char* o : {"LibPath", "IncludePath", "Defines", "Libraries"})
         if (!p->GetOption(o).empty()) out << "  option " << o << " = " << p->GetOption(o) << "\n";
@@ -368,6 +396,12 @@ void RunProjectCommand(std::vector<String> a, std::ostream& out)
     for (const TProjectSubcommand& c : kProjectSubcommands)
         if (sub == c.Name) return c.Run(p.get(), a, out);
     throw EHostError("Unknown project command " + sub);
+}
+
+int ProjectSubcommandWords(const String& sub)
+{
+    const TProjectUsage* u = FindUsage(LowerCase(sub));
+    return u ? static_cast<int>(u->Words) : -1;
 }
 
 void RunMessagesCommand(std::ostream& out) { PrintMessages(out, 0); }

@@ -111,4 +111,33 @@ TEST(host_Shell, ProjectSubcommandsNamedLikeCommandsStayWithProject)
     EXPECT_NE(r.out.find("ToolsMenu  \"&Tools\"\n  ToolsOptionsItem"), String::npos) << r.out;
 }
 
+// A subcommand's arguments are its own also where one names a command: on the command line as
+// from standard input (`compiler`, `state`, `open` as a set, a name or a value).
+TEST(host_Shell, ProjectSubcommandArgumentsNamedLikeCommandsStayWithIt)
+{
+    const String dir = ScratchDir() + "host_shell/";
+    const String file = dir + "Args.zproj";
+    ASSERT_TRUE(DeleteFile(file) || !FileExists(file));
+    const std::vector<String> line = {
+        "project", "set", "compiler", "RegisterActiveX", "true", "project", "set", "state", "open", "menu"};
+    std::vector<String> args = {"load", "FxA", "project", "new", "Args.zproj"};
+    args.insert(args.end(), line.begin(), line.end());
+    auto r = RunHost(args);
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    const String text = ReadFileBytes(file);
+    EXPECT_NE(
+        text.find("<OPTIONSET name=\"compiler\">\n      <OPTION name=\"RegisterActiveX\" value=\"true\" />"),
+        String::npos)
+        << text;
+    EXPECT_NE(text.find("<OPTIONSET name=\"state\">\n      <OPTION name=\"open\" value=\"menu\" />"),
+              String::npos)
+        << text;
+    // and the command after the arguments is one again
+    r = RunHost({"load", "FxA", "project", "open", "Args.zproj", "project", "set", "compiler",
+                 "RegisterActiveX", "false", "menu"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("ToolsMenu  \"&Tools\""), String::npos) << r.out;
+    EXPECT_NE(ReadFileBytes(file).find("<OPTION name=\"RegisterActiveX\" value=\"false\" />"), String::npos);
+}
+
 }  // namespace

@@ -46,6 +46,7 @@
     X(NewCppProject)                                                                                         \
     X(EditFile)                                                                                              \
     X(RunProjectCommand)                                                                                     \
+    X(ProjectSubcommandWords)                                                                                \
     X(RunMessagesCommand)                                                                                    \
     X(RunBrowseCommand)                                                                                      \
     X(RunComponentCommand)                                                                                   \

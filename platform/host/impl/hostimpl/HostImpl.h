@@ -103,6 +103,9 @@ TIntfPtr<IQProject> NewCppProject(const String& fileName);
 // or a module opened for it).
 void EditFile(const String& fileName, const String& text);
 void RunProjectCommand(std::vector<String> args, std::ostream& out);
+// The words a project subcommand takes after its name (set: 3), -1 for one that takes any number
+// or is none: the shell reads them as its arguments even where one names a command.
+int ProjectSubcommandWords(const String& sub);
 void RunMessagesCommand(std::ostream& out);
 // browse FILE: the IDL symbols of a header or of an IDL file's generated header; component CLASS
 // UNIT: what the component browser shows of a class (properties, methods, events).
