@@ -1,3 +1,4 @@
+#include "host/EnvironmentOptions.h"
 #include "Brannowreg.h"
 
 #include "Pluggableregistry.h"
@@ -12,7 +13,8 @@
 namespace {
 std::unique_ptr<TProductStartup> gStartup;
 
-bool ShowILDisassembly() { return AppIniFile().ReadBool(sShowILSection, sShowILKey, false); }
+// read as every boolean of the host's settings (True;Yes;1, any case)
+bool ShowILDisassembly() { return TrueText(AppIniFile().ReadString(sShowILSection, sShowILKey, "")); }
 }  // namespace
 
 TProductStartup::TProductStartup()

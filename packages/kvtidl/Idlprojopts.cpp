@@ -45,7 +45,7 @@ TIdlProjOptsManagerHelper::TIdlProjOptsManagerHelper(IQCppProject* project) : FP
 
 void TIdlProjOptsManagerHelper::LoadFromIni(const TIniFile& ini)
 {
-#define X(name) name = ini.ReadBool(sCORBASection, #name, name);
+#define X(name) BooleanText(ini.ReadString(sCORBASection, #name, ""), name);
     KVTIDL_CORBA_OPTIONS(X)
 #undef X
 }

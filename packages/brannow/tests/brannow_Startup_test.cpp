@@ -70,6 +70,25 @@ TEST_F(brannow_Startup, TextPageWhenTheHostShowsIL)
     EXPECT_EQ(GetPluggablePropertyPage(3)->GetID(), GUID_TextPagePlugID);
 }
 
+// The setting is read as every boolean of the host's settings file: written by hand it may be
+// True, Yes or 1 in any case; other text is off.
+TEST_F(brannow_Startup, ShowILReadAsTheHostsBooleans)
+{
+    const std::pair<const char*, bool> cases[] = {{"True", true},  {"YES", true},    {"1", true},
+                                                  {"true", true},  {"False", false}, {"0", false},
+                                                  {"maybe", false}};
+    for (const auto& [text, on] : cases) {
+        SCOPED_TRACE(text);
+        AppIniFile().WriteString(sShowILSection, sShowILKey, text);
+        InitializePackage(GetPackageInfoTable());
+        Brannowreg_IDERegister();
+        MainFormCreated().FirePending(nullptr);
+        EXPECT_EQ(GetPluggablePropertyPageCount(), on ? 4 : 3);
+        FinalizePackage(GetPackageInfoTable());
+    }
+    finished = true;
+}
+
 TEST_F(brannow_Startup, UnloadTakesEverythingBack)
 {
     Start(true);

@@ -286,8 +286,8 @@ public:
             const auto eq = a[i].find('=');
             if (eq == String::npos || eq == 0) throw EUsage("idltemplate needs NAME=VALUE, not " + a[i]);
             const String name = a[i].substr(0, eq), value = a[i].substr(eq + 1);
-            if (SameText(value, "true") || SameText(value, "false"))
-                filter->SetBoolValue(name, SameText(value, "true"));
+            if (bool on = false; BooleanText(value, on))
+                filter->SetBoolValue(name, on);
             else
                 filter->SetStringValue(name, value);
         }

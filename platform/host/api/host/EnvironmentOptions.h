@@ -14,6 +14,12 @@
 // A boolean as the host's settings write it: "True;Yes;1" or "False;No;0", any case, blanks
 // around ignored. False, and value unchanged, for any other text.
 HOST_API bool BooleanText(const String& text, bool& value);
+// Whether BooleanText reads the text as true (false for any other text).
+inline bool TrueText(const String& text)
+{
+    bool value = false;
+    return BooleanText(text, value) && value;
+}
 
 // The values of one registry key below HKEY_CURRENT_USER, field by field, kept as text.
 class HOST_API TRegistryPropSet : public TComponent {

@@ -1,3 +1,4 @@
+#include "host/EnvironmentOptions.h"
 #include "host/ComWizards.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ int TComObjectExpert::Execute()
     const bool answered =
         std::any_of(a.begin(), a.end(), [](const auto& kv) { return kv.first.rfind("com.", 0) == 0; });
     if (!answered) return ShowModal() == mrOk ? mrOk : mrCancel;
-    if (auto it = a.find("com.cancel"); it != a.end() && SameText(it->second, "true")) return mrCancel;
+    if (auto it = a.find("com.cancel"); it != a.end() && TrueText(it->second)) return mrCancel;
     for (const auto& [key, control] : kComKeys) {
         auto it = a.find(key);
         if (it == a.end()) continue;

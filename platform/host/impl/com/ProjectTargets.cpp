@@ -1,5 +1,6 @@
 // What a compile of a project makes and the compiler flags that say what follows it (a library
 // is one of the type library's project kinds).
+#include "host/EnvironmentOptions.h"
 #include "host/CppProject.h"
 #include "host/IDENotifiers.h"
 #include "host/TypeLibrary.h"
@@ -10,7 +11,7 @@ TCppCompileFlags CompileFlagsOf(IQProject* project)
     TCppCompileFlags f;
     auto cpp = CppProjectOf(project);
     if (!cpp) return f;
-    auto on = [&](const char* name) { return SameText(cpp->OptionValue("", "compiler", name), "true"); };
+    auto on = [&](const char* name) { return TrueText(cpp->OptionValue("", "compiler", name)); };
     f.RegisterActiveX = on("RegisterActiveX");
     f.ConvertToAssembly = on("ConvertToAssembly");
     return f;

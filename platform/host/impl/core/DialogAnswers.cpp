@@ -3,6 +3,7 @@
 // Message boxes have no form: the answer "box" names the button that closes each of them.
 #include <cctype>
 
+#include "host/EnvironmentOptions.h"
 #include "hostimpl/HostState.h"
 #include "rtl/Debug.h"
 #include "zub/Dialogs.h"
@@ -21,7 +22,15 @@ bool IsNumber(const String& s)
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-bool IsTrue(const String& s) { return SameText(s, "true") || s == "1"; }
+// A check box's or radio button's answer, read as the host's settings are.
+bool Checked(const String& formName, TComponent& c, const String& value)
+{
+    bool on = false;
+    if (!BooleanText(value, on))
+        throw EHostError("Dialog " + formName + ": " + c.Name() + " takes True/False, Yes/No or 1/0, not " +
+                         value);
+    return on;
+}
 
 String WithoutAccelerator(String s)
 {
@@ -48,9 +57,9 @@ void ApplyDialogAnswer(const String& formName, TComponent& c, const String& valu
     } else if (auto* m = dynamic_cast<TMemo*>(&c)) {
         m->SetText(value);
     } else if (auto* b = dynamic_cast<TCheckBox*>(&c)) {
-        b->SetChecked(IsTrue(value));
+        b->SetChecked(Checked(formName, c, value));
     } else if (auto* r = dynamic_cast<TRadioButton*>(&c)) {
-        r->SetChecked(IsTrue(value));
+        r->SetChecked(Checked(formName, c, value));
     } else if (auto* g = dynamic_cast<TRadioGroup*>(&c)) {
         const int i = ItemOf(*g->Items(), value);
         if (i < 0 || i >= g->Items()->Count()) throw bad();

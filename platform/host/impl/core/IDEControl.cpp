@@ -1,3 +1,4 @@
+#include "host/EnvironmentOptions.h"
 #include "host/IDEControl.h"
 
 #include <algorithm>
@@ -66,8 +67,7 @@ bool CreateNewThreadModule(String& className, String& threadName)
         return it == a.end() ? String() : it->second;
     };
     // a dialog nobody answers is cancelled, as every form is
-    if (SameText(get("thread.cancel"), "true") || (!a.count("thread.class") && !a.count("thread.name")))
-        return false;
+    if (TrueText(get("thread.cancel")) || (!a.count("thread.class") && !a.count("thread.name"))) return false;
     className = get("thread.class");
     threadName = get("thread.name");
     if (className.empty()) className = "TMyThread";

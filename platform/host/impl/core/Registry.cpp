@@ -1,3 +1,4 @@
+#include "host/EnvironmentOptions.h"
 #include "host/Registry.h"
 
 #include <algorithm>
@@ -24,7 +25,9 @@ int TRegistry::ReadInteger(const String& key, const String& name, int def) const
 }
 bool TRegistry::ReadBool(const String& key, const String& name, bool def) const
 {
-    return FIni.ReadBool(key, name, def);
+    bool value = def;
+    BooleanText(FIni.ReadString(key, name, ""), value);
+    return value;
 }
 void TRegistry::WriteString(const String& key, const String& name, const String& value)
 {
