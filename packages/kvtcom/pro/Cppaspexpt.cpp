@@ -2,7 +2,8 @@
 
 #include "Autocppx.h"
 
-TCppActiveServerObjectExpert::TCppActiveServerObjectExpert() : TActiveServerObjectExpert("New Active Server Object")
+TCppActiveServerObjectExpert::TCppActiveServerObjectExpert()
+    : TActiveServerObjectExpert("New Active Server Object")
 {
     SetName("CppActiveServerObjectExpert");
     CppAutomationLayout(*this);

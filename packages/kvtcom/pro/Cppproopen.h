@@ -26,7 +26,7 @@ void MigrateTypeLibrary(const String& projectFileName);
 
 // The IDE notifier of the package: migration on project open, ActiveX registration around
 // compiles. It adds itself to the IDE services and leaves them when destroyed.
-class TOpenProjectNotifier : public TNotifierObject, public IQTAIDENotifier {
+class TOpenProjectNotifier : public TAutoNotifierObject, public IQTAIDENotifier {
 public:
     // release is called when the notifier goes away on its own (the host destroys it).
     explicit TOpenProjectNotifier(std::function<void()> release);

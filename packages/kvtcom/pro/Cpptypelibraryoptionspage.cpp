@@ -19,7 +19,7 @@ const TField kFields[] = {
 };
 }  // namespace
 
-TCppTypeLibOptions::TCppTypeLibOptions(TComponent* AOwner) : TPropertySheet(AOwner)
+TCppTypeLibOptions::TCppTypeLibOptions(TComponent* AOwner) : TTypeLibOptions(AOwner)
 {
     SetName("CppTypeLibOptions");
     Caption = "Type Library";
@@ -35,10 +35,12 @@ TCppTypeLibOptions::TCppTypeLibOptions(TComponent* AOwner) : TPropertySheet(AOwn
             FProps->SetValue(f.Name, f.Default);
         }
     }
-    CheckBoxes = {
-        {"Component wrapper file", "Change &suffix", FProps, "CppChangeSuffixInCompWrap"},
-        {"Code generation", "Use &dispinterfaces in control wrappers", FProps, "DispInterfInControlWrap"},
-        {"Code generation", "MS-style pr&operty getter/setter prefixes", FProps, "MSStylePropGetSet"}};
+    CheckBoxes = {{"Component wrapper file", "Change &suffix", FProps, "CppChangeSuffixInCompWrap",
+                   "PropChkChangeOcxSuffix"},
+                  {"Code generation", "Use &dispinterfaces in control wrappers", FProps,
+                   "DispInterfInControlWrap", "PropChkUseDispinterface"},
+                  {"Code generation", "MS-style pr&operty getter/setter prefixes", FProps,
+                   "MSStylePropGetSet", "PropChkUseMSStyle"}};
     FSuffixHistory = new THistoryManager(this);
     FSuffixHistory->SetName("hlCppOcxSuffix");
     FSuffixHistory->KeyPath = String(rkBaseRegKey) + "\\History Lists\\hlCppOcxSuffix";

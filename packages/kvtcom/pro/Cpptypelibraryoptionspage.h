@@ -11,7 +11,7 @@ void Initialization();  // registers the page class
 void Finalization();
 }  // namespace Cpptypelibraryoptionspage
 
-class TCppTypeLibOptions : public TPropertySheet {
+class TCppTypeLibOptions : public TTypeLibOptions {
 public:
     static constexpr int WM_COMMAND = 273;
     explicit TCppTypeLibOptions(TComponent* AOwner);

@@ -274,6 +274,10 @@ TEST_F(kvtcompro_Ide, TypeLibraryOptionsPage)
         EXPECT_EQ(page->CheckBoxes[0].Group, "Component wrapper file");
         EXPECT_EQ(page->CheckBoxes[1].Caption, "Use &dispinterfaces in control wrappers");
         EXPECT_EQ(page->CheckBoxes[2].Caption, "MS-style pr&operty getter/setter prefixes");
+        EXPECT_EQ(page->CheckBoxes[0].Name, "PropChkChangeOcxSuffix");
+        EXPECT_EQ(page->CheckBoxes[1].Name, "PropChkUseDispinterface");
+        EXPECT_EQ(page->CheckBoxes[2].Name, "PropChkUseMSStyle");
+        EXPECT_NE(dynamic_cast<TTypeLibOptions*>(page), nullptr);
         EXPECT_TRUE(page->TypeLibrary()->BoolValue("MSStylePropGetSet"));
         EXPECT_EQ(page->TypeLibrary()->Value("CppOcxSuffix"), "Ctl");
         EXPECT_FALSE(page->SuffixEnabled());  // disabled at first

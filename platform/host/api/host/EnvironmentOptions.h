@@ -105,6 +105,7 @@ struct HOST_API TPropCheckBox {
     String Caption;
     TRegistryPropSet* PropSet;
     String Field;
+    String Name = "";  // the control's name on its page
 };
 
 // A combo box of a page bound to a text field of a property set; its drop-down is a history
@@ -130,6 +131,11 @@ public:
     std::vector<TPropHistoryComboBox> ComboBoxes;
     // A message sent to every page (the dialog's 273: a command; wParam 1: OK).
     virtual void Broadcast(int msg, std::intptr_t wParam, std::intptr_t lParam);
+};
+// The page of the type-library options a personality fills with its own.
+class HOST_API TTypeLibOptions : public TPropertySheet {
+public:
+    using TPropertySheet::TPropertySheet;
 };
 using TPropertySheetFactory = TPropertySheet* (*)(TComponent* owner);
 

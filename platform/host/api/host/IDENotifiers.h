@@ -22,6 +22,10 @@ public:
     virtual void AfterCompile(bool succeeded) = 0;
 };
 
+// The base of the IDE notifiers of the host's automation side: the notifier's lifetime operations
+// do nothing until overridden.
+class HOST_API TAutoNotifierObject : public TNotifierObject {};
+
 // The C++ compiler options of a project's build (its "compiler" option set).
 struct HOST_API TCppCompileFlags {
     // "compiler" RegisterActiveX: the target is registered as an OLE control after each compile.
