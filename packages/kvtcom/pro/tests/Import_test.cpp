@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "RegisteredHost.h"
+#include "host/AppIniFile.h"
 #include "host/PersonalityServices.h"
 #include "hostimpl/HostImpl.h"
 #include "rtl/Files.h"
@@ -123,6 +124,25 @@ TEST_F(kvtcompro_Import, ImportTLBWritesTheWrapperUnitAndHeader)
     ClearReceivedFiles();
     Trait<IQImportComponentTrait2>()->ImportTLB(file, dir, "");
     EXPECT_NE(ReceivedFiles()[0].Text.find("RegisterComponents(\"ActiveX\", classes, 1);"), String::npos);
+}
+
+// The type-library options' wrapper suffix names the unit while "Change suffix" is on.
+TEST_F(kvtcompro_Import, WrapperSuffixOfTheOptionsNamesTheUnit)
+{
+    const String file = Write("Shop.tlb", kShopLibrary);
+    const struct {
+        const char *change, *suffix, *unit;
+    } cases[] = {{"Yes", "_Wrap", "Shop_Wrap.cpp"},
+                 {"False", "_Wrap", "Shop_OCX.cpp"},
+                 {"True", "", "Shop_OCX.cpp"},
+                 {"True", "-x", "Shop_OCX.cpp"}};
+    for (const auto& c : cases) {
+        AppIniFile().WriteString("Type Library", "CppChangeSuffixInCompWrap", c.change);
+        AppIniFile().WriteString("Type Library", "CppOcxSuffix", c.suffix);
+        EXPECT_EQ(Trait<IQImportComponentTrait2>()->ImportTLB(file, dir, "Servers"), dir + c.unit)
+            << c.change;
+    }
+    AppIniFile().EraseSection("Type Library");
 }
 
 TEST_F(kvtcompro_Import, BadInputIsRefusedAndWritesNothing)

@@ -1,6 +1,8 @@
 #include "host/ImportComponent.h"
 
+#include "host/AppIniFile.h"
 #include "host/ComWizard.h"
+#include "host/EnvironmentOptions.h"
 #include "host/Creators.h"
 #include "host/FileOpenHandlers.h"
 #include "host/PersonalityServices.h"
@@ -95,7 +97,12 @@ String ImportTLB(const String& typeLibFile, const String& unitDir, const String&
     std::unique_ptr<TTypeLibrary> lib = TTypeLibrary::Load(typeLibFile);
     if (CoClasses(*lib).empty())
         throw EHostError("The type library " + lib->Name + " has no CoClass to make a component of");
-    const String unitName = lib->Name + "_OCX";
+    // the type-library options may give the wrapper unit another suffix
+    bool changeSuffix = false;
+    BooleanText(AppIniFile().ReadString("Type Library", "CppChangeSuffixInCompWrap", "False"), changeSuffix);
+    const String suffix = AppIniFile().ReadString("Type Library", "CppOcxSuffix", "");
+    const String unitName =
+        lib->Name + (changeSuffix && !suffix.empty() && IsValidIdent(lib->Name + suffix) ? suffix : "_OCX");
     const String fileName = IncludeTrailingPathDelimiter(unitDir) + unitName + ext;
     TDTLWriterClass cls = importer->GetDTLWriter();
     if (!cls.Create) throw EHostError("The personality " + personality + " has no DTL writer");
