@@ -215,6 +215,38 @@ TEST_F(MakeFileProject, FileNamesWithATabOrAClosingBackslashReadBackWhenTheListI
               (std::vector<String>{"a\tb.cpp", "main.cpp", "odd\\", "new.cpp"}));
 }
 
+// A line continued into an IDE option line: the save moves the option lines to the end, and what
+// followed them must not become part of the continued statement.
+TEST_F(MakeFileProject, AnOptionLineAfterAContinuedLineKeepsWhatFollowsItOnASave)
+{
+    ASSERT_TRUE(ForceDirectories(dir));
+    const String head = "PROJECT = App.exe\r\nPROJECTFILES = main.cpp util.cpp";
+    const String option = "#@ \"main.cpp\" - compiler=CCompiler";
+    const struct {
+        String Text, Defines;
+    } cases[] = {
+        {head + " \\\r\n" + option + "\r\nUSERDEFINES = _DEBUG\r\n", "_DEBUG"},
+        {head + "\r\n\\\r\n" + option + "\r\nUSERDEFINES = _DEBUG\r\n", "_DEBUG"},
+        // the option line continued itself: the comment takes in the line after it
+        {head + " \\\r\n" + option + " \\\r\nUSERDEFINES = A\r\nUSERDEFINES += B\r\n", "B"},
+    };
+    for (const auto& c : cases) {
+        AtomicWriteFile(dir + "App.mak", c.Text);
+        String compiler;
+        for (int round = 0; round < 3; ++round) {
+            hostimpl::THostSession host(dir);
+            std::ostringstream out;
+            hostimpl::RunProjectCommand({"open", dir + "App.mak"}, out);
+            TIntfPtr<IQCppProject> p = ActiveCppProject();
+            EXPECT_EQ(p->Items(), (std::vector<String>{dir + "main.cpp", dir + "util.cpp"}))
+                << c.Text << round;
+            EXPECT_EQ(p->GetOption("Defines"), c.Defines) << c.Text << round;
+            if (round == 0) compiler = p->ItemCompiler(dir + "main.cpp");
+            EXPECT_EQ(p->ItemCompiler(dir + "main.cpp"), compiler) << c.Text << round;
+            hostimpl::RunProjectCommand({"save"}, out);
+        }
+    }
+}
 }  // namespace
 
 namespace {

@@ -37,8 +37,13 @@ public:
     struct TLine {
         long Start, End;  // End: after the line break
         String Text;  // without the line break
+        // The line goes on the statement of the line before: that one ends in "\" and is no
+        // comment line of its own (a comment line continues nothing).
+        bool Continued = false;
     };
     static std::vector<TLine> SplitLines(const String& text);
+    // A line ending in "\", which continues its statement on the next line.
+    static bool EndsContinued(const String& line);
     // A line that begins a statement: not indented, not empty, no comment or directive.
     static bool BeginsStatement(const String& line);
 

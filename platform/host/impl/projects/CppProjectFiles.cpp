@@ -41,6 +41,7 @@ namespace {
 
 const char* const CRLF = "\r\n";
 const char* const kOptionLine = "#@ ";
+const String kOptionHeading = "# Options of single files, kept by the IDE";
 // The project options and the make-file macros that hold them.
 const std::pair<const char*, const char*> kOptionMacros[] = {{"LibPath", "LIBPATH"},
                                                              {"IncludePath", "INCLUDEPATH"},
@@ -130,9 +131,13 @@ void SaveMakeFile(TCppProjectModel& m)
     // what the IDL rules put into the object list replaces the objects it stands for
     WriteObjectList(m, t);
     String text;
-    for (const auto& l : TMakeFileText::SplitLines(t.Text()))
-        if (l.Text.rfind(kOptionLine, 0) != 0 && l.Text != "# Options of single files, kept by the IDE")
-            text += t.Text().substr(l.Start, l.End - l.Start);
+    for (const auto& l : TMakeFileText::SplitLines(t.Text())) {
+        const String whole = t.Text().substr(l.Start, l.End - l.Start);
+        if (l.Text.rfind(kOptionLine, 0) != 0 && l.Text != kOptionHeading)
+            text += whole;
+        else if (l.Continued)  // a statement goes on through it: a comment keeps its place
+            text += String(TMakeFileText::EndsContinued(l.Text) ? "# \\" : "#") + whole.substr(l.Text.size());
+    }
     TMakeFileText out(text);
     out.EnsureLineEnd();
     String block;
@@ -152,7 +157,7 @@ void SaveMakeFile(TCppProjectModel& m)
         for (const auto& [set, values] : i.Sets)
             for (const auto& [n, v] : values) line(Rel(m, i.File), set, n, v);
     }
-    if (!block.empty()) out.Text() += String("# Options of single files, kept by the IDE") + CRLF + block;
+    if (!block.empty()) out.Text() += kOptionHeading + CRLF + block;
     m.SetMakeFileText(out.Text());
     AtomicWriteFile(m.FileName(), out.Text());
 }

@@ -16,10 +16,18 @@ std::vector<TMakeFileText::TLine> TMakeFileText::SplitLines(const String& text)
         while (e < n && text[e] != '\n') ++e;
         String t = text.substr(pos, e - pos);
         if (!t.empty() && t.back() == '\r') t.pop_back();
-        lines.push_back({pos, e < n ? e + 1 : e, t});
+        const bool continued = !lines.empty() && EndsContinued(lines.back().Text) &&
+                               (lines.back().Continued || lines.back().Text[0] != '#');
+        lines.push_back({pos, e < n ? e + 1 : e, t, continued});
         pos = e + 1;
     }
     return lines;
+}
+
+bool TMakeFileText::EndsContinued(const String& line)
+{
+    const auto e = line.find_last_not_of(" \t");
+    return e != String::npos && line[e] == '\\';
 }
 
 bool TMakeFileText::BeginsStatement(const String& line)
@@ -49,12 +57,6 @@ struct TDefinition {
     bool Appends;  // "+=", or "$(NAME)" first in the value
     String Comment;  // the statement's comment, with its "#"
 };
-
-bool EndsContinued(const String& line)
-{
-    const String t = TrimBlanksRight(line);
-    return !t.empty() && t.back() == '\\';
-}
 
 // The statement without its comment; `comment` gets the comment. "\#" is a "#".
 String StripComment(const String& s, String& comment)
@@ -136,15 +138,13 @@ const TMakeFileText::TIndex& TMakeFileText::Index() const
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const String& first = lines[i].Text;
         const std::size_t from = i;
-        // a statement's continuations belong to it, comments continue nothing
+        // a statement's continuations belong to it; a "\" on the last line continues into nothing
         String joined = first;
-        if (first.empty() || first[0] != '#') {
-            while (EndsContinued(lines[i].Text)) {
-                joined = TrimBlanksRight(joined);
-                joined.pop_back();
-                if (i + 1 >= lines.size()) break;  // a "\" on the last line continues into nothing
-                joined = TrimBlanksRight(joined) + " " + TrimBlanks(lines[++i].Text);
-            }
+        while (EndsContinued(lines[i].Text) && (i + 1 >= lines.size() || lines[i + 1].Continued)) {
+            joined = TrimBlanksRight(joined);
+            joined.pop_back();
+            if (i + 1 >= lines.size()) break;
+            joined = TrimBlanksRight(joined) + " " + TrimBlanks(lines[++i].Text);
         }
         if (!BeginsStatement(first)) continue;
         String comment;
