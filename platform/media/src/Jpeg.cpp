@@ -150,6 +150,7 @@ Image DecodeJpeg(const std::uint8_t* data, std::size_t size)
 {
     int width = 0, height = 0;
     JpegSize(data, size, width, height);
+    CheckPictureSize("JPEG", width, height);
     // Every 8 x 8 block of a scan takes at least two bits: a header that claims more pixels than
     // the data can hold would only make the picture's buffer as large as the claim.
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

@@ -1,6 +1,7 @@
 #include "media/Picture.h"
 
 #include <cstring>
+#include <string>
 
 namespace media {
 namespace {
@@ -10,6 +11,20 @@ std::uint32_t LE(const std::uint8_t* b, std::size_t at, int n)
     std::uint32_t v = 0;
     for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
     return v;
+}
+
+std::uint32_t BE(const std::uint8_t* b, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | b[at + i];
+    return v;
+}
+
+// A BMP's signed sizes, widened before the height loses its sign (bottom-up when positive).
+void BmpSize(const std::uint8_t* b, std::int64_t& w, std::int64_t& rawH)
+{
+    w = static_cast<std::int32_t>(LE(b, 18, 4));
+    rawH = static_cast<std::int32_t>(LE(b, 22, 4));
 }
 
 bool StartsWith(const std::uint8_t* data, std::size_t size, const char* magic, std::size_t n)
@@ -30,18 +45,61 @@ PictureFormat SniffPicture(const std::uint8_t* b, std::size_t size)
     return PictureFormat::None;
 }
 
+void CheckPictureSize(const char* format, std::int64_t width, std::int64_t height)
+{
+    if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide)
+        throw Error(std::string(format) + ": picture size out of range (" + std::to_string(width) + " x " +
+                    std::to_string(height) + ")");
+}
+
+void PictureSize(const std::uint8_t* b, std::size_t size, int& width, int& height)
+{
+    std::int64_t w = 0, h = 0;
+    const char* format = "";
+    switch (SniffPicture(b, size)) {
+    case PictureFormat::None: throw Error("unknown picture format");
+    case PictureFormat::Gif:
+        format = "GIF";
+        w = LE(b, 6, 2);
+        h = LE(b, 8, 2);
+        break;
+    case PictureFormat::Png:
+        format = "PNG";
+        w = BE(b, 16);
+        h = BE(b, 20);
+        break;
+    case PictureFormat::Bmp:
+        format = "BMP";
+        BmpSize(b, w, h);
+        if (h < 0) h = -h;  // top-down
+        break;
+    case PictureFormat::Jpeg: {
+        int jw = 0, jh = 0;
+        JpegSize(b, size, jw, jh);
+        format = "JPEG";
+        w = jw;
+        h = jh;
+        break;
+    }
+    }
+    CheckPictureSize(format, w, h);
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+}
+
 Image DecodeBmp(const std::uint8_t* b, std::size_t size)
 {
     if (size < 54 || b[0] != 'B' || b[1] != 'M') throw Error("BMP: no bitmap file header");
     const std::uint32_t offset = LE(b, 10, 4), header = LE(b, 14, 4);
-    const int w = static_cast<std::int32_t>(LE(b, 18, 4));
-    const int rawH = static_cast<std::int32_t>(LE(b, 22, 4));
+    std::int64_t w64 = 0, rawH = 0;
+    BmpSize(b, w64, rawH);
     const int bits = static_cast<int>(LE(b, 28, 2));
     const std::uint32_t compression = LE(b, 30, 4);
     std::uint32_t used = LE(b, 46, 4);
-    const int h = rawH < 0 ? -rawH : rawH;
-    if (header < 40 || w <= 0 || h <= 0 || w > 32768 || h > 32768)
-        throw Error("BMP: bad header or picture size");
+    if (header < 40) throw Error("BMP: bad header");
+    const std::int64_t h64 = rawH < 0 ? -rawH : rawH;
+    CheckPictureSize("BMP", w64, h64);
+    const int w = static_cast<int>(w64), h = static_cast<int>(h64);
     if (compression != 0 || (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32))
         throw Error("BMP: compressed or of an unsupported depth");
     if (bits <= 8 && used == 0) used = 1u << bits;

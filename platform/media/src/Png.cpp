@@ -44,8 +44,7 @@ Image DecodePng(const std::uint8_t* data, std::size_t size)
     TPngImage p;
     if (!png_image_begin_read_from_memory(&p.img, data, size)) throw Error("PNG: " + p.Why());
     p.img.format = PNG_FORMAT_RGB;
-    if (p.img.width == 0 || p.img.height == 0 || p.img.width > 1u << 14 || p.img.height > 1u << 14)
-        throw Error("PNG: picture size out of range");
+    CheckPictureSize("PNG", p.img.width, p.img.height);
     // Deflate packs at most 1032 bytes into one, a byte holds at most eight pixels of one bit:
     // a header claiming more only makes the buffer as large as the claim.
     if (static_cast<std::size_t>(p.img.width) * p.img.height / 8 / 1032 > size)

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ TEST(MediaBmpErrors, RefusesWhatItCannotDecode)
         Bmp(1, 1, 24, {}, {0, 0, 0, 0}, 1),  // run-length compressed
         Bmp(0, 1, 24, {}, {0, 0, 0, 0}),
         Bmp(40000, 1, 24, {}, {0, 0, 0, 0}),
+        Bmp(1, std::numeric_limits<int>::min(), 24, {}, {0, 0, 0, 0}),  // a height that cannot lose its sign
     };
     EXPECT_NO_THROW(media::DecodeBmp(good.data(), good.size()));
     for (const Bytes& bad : cases) EXPECT_THROW(media::DecodeBmp(bad.data(), bad.size()), media::Error);

@@ -1,6 +1,8 @@
 #include "zub/Controls.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "rtl/ScopeGuard.h"
 
@@ -45,14 +47,23 @@ void TControl::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
 TAnchors TControl::Anchors() const { return Get(FAnchors); }
 void TControl::SetAnchors(TAnchors a) { Put(FAnchors, a, TProp::Style); }
 
+namespace {
+// Sizes and moves from outside (layouts, pictures) may lie at the ends of int.
+int Clamped(std::int64_t v)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     int dw = 0, dh = 0;
     {
         std::lock_guard g(Lock());
         if (FLeft == left && FTop == top && FWidth == width && FHeight == height) return;
-        dw = width - FWidth;
-        dh = height - FHeight;
+        dw = Clamped(std::int64_t{width} - FWidth);
+        dh = Clamped(std::int64_t{height} - FHeight);
         FLeft = left;
         FTop = top;
         FWidth = width;
@@ -74,15 +85,15 @@ void TControl::ParentResized(int dw, int dh)
     int left = Left(), top = Top(), width = Width(), height = Height();
     if (a & akRight) {
         if (a & akLeft)
-            width = std::max(0, width + dw);
+            width = std::max(0, Clamped(std::int64_t{width} + dw));
         else
-            left += dw;
+            left = Clamped(std::int64_t{left} + dw);
     }
     if (a & akBottom) {
         if (a & akTop)
-            height = std::max(0, height + dh);
+            height = std::max(0, Clamped(std::int64_t{height} + dh));
         else
-            top += dh;
+            top = Clamped(std::int64_t{top} + dh);
     }
     SetBounds(left, top, width, height);
 }

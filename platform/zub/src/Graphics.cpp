@@ -440,29 +440,6 @@ TColor TBitmap::Pixel(int x, int y) const
 
 // ---- pictures
 
-namespace {
-
-unsigned U16LE(const String& b, std::size_t at)
-{
-    return static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8);
-}
-
-std::uint32_t U32BE(const String& b, std::size_t at)
-{
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-
-std::int32_t I32LE(const String& b, std::size_t at)
-{
-    std::uint32_t v = 0;
-    for (std::size_t i = 4; i-- > 0;) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return static_cast<std::int32_t>(v);
-}
-
-}  // namespace
-
 TPictureFormat DetectPictureFormat(const String& b)
 {
     switch (media::SniffPicture(Data(b), b.size())) {
@@ -517,37 +494,24 @@ void TPicture::LoadFromIconResource(const void* module, const String& name)
 
 void TPicture::LoadFromBytes(const String& bytes)
 {
-    TPictureFormat format = DetectPictureFormat(bytes);
+    const TPictureFormat format = DetectPictureFormat(bytes);
+    if (format == TPictureFormat::None) throw EInvalidGraphic("unknown picture format");
     int w = 0, h = 0;
     std::vector<std::uint8_t> pixels;
-    switch (format) {
-    case TPictureFormat::None: throw EInvalidGraphic("unknown picture format");
-    case TPictureFormat::Gif:
-        w = static_cast<int>(U16LE(bytes, 6));
-        h = static_cast<int>(U16LE(bytes, 8));
-        break;
-    case TPictureFormat::Png:
-        w = static_cast<int>(U32BE(bytes, 16));
-        h = static_cast<int>(U32BE(bytes, 20));
-        break;
-    case TPictureFormat::Bmp:
-        w = I32LE(bytes, 18);
-        h = I32LE(bytes, 22);
-        if (h < 0) h = -h;  // top-down bitmap
-        break;
-    case TPictureFormat::Jpeg: {
-        try {
+    try {
+        // the header's size first, checked before anything is made of it
+        media::PictureSize(Data(bytes), bytes.size(), w, h);
+        if (format == TPictureFormat::Jpeg) {
             media::Image img = media::DecodeJpeg(Data(bytes), bytes.size());
             w = img.width;
             h = img.height;
             pixels = std::move(img.rgb);
-        } catch (const media::Error& e) {
-            String message = e.what();
-            if (message.rfind("JPEG: ", 0) == 0) message.erase(0, 6);
-            throw EInvalidGraphic("broken JPEG picture (" + message + ")");
         }
-        break;
-    }
+    } catch (const media::Error& e) {
+        String message = e.what();
+        if (format != TPictureFormat::Jpeg) throw EInvalidGraphic(message);
+        if (message.rfind("JPEG: ", 0) == 0) message.erase(0, 6);
+        throw EInvalidGraphic("broken JPEG picture (" + message + ")");
     }
     {
         std::lock_guard g(FLock);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "media/Jpeg.h"
 #include "rtl/Files.h"
@@ -167,6 +168,46 @@ TEST(ZubImage, AutoSizeTakesThePictureSize)
     other.Picture()->Assign(*image.Picture());
     EXPECT_EQ(other.Picture()->Bytes(), image.Picture()->Bytes());
     EXPECT_EQ(other.Width(), 105);  // no auto size
+}
+
+// Sizes from a header are checked before anything is computed from them: a picture too large,
+// of no pixels, or whose BMP height cannot lose its sign is refused, and an auto-sized image
+// keeps its size.
+TEST(ZubImage, APictureOfAnImpossibleSizeIsRefusedAndTheImageKeepsItsSize)
+{
+    TImage image(nullptr);
+    image.SetAutoSize(true);
+    image.Picture()->LoadFromBytes(Gif(40, 20));
+    const int most = media::kMaxPictureSide;
+    for (const String& bad :
+         {Bmp(16, std::numeric_limits<int>::min()), Bmp(std::numeric_limits<int>::min(), 1),
+          Png(std::numeric_limits<int>::min(), 16), Png(16, -1), Png(0, 16), Gif(most + 1, 1), Gif(1, 0),
+          Bmp(most + 1, 1)}) {
+        EXPECT_THROW(image.Picture()->LoadFromBytes(bad), EInvalidGraphic);
+        EXPECT_EQ(image.Picture()->Format(), TPictureFormat::Gif);
+        EXPECT_EQ(image.Width(), 40);
+        EXPECT_EQ(image.Height(), 20);
+    }
+    image.Picture()->LoadFromBytes(Bmp(most, -most));
+    EXPECT_EQ(image.Width(), most);
+    EXPECT_EQ(image.Height(), most);
+}
+
+// Bounds at the ends of int move and stretch anchored children without wrapping round.
+TEST(ZubControl, BoundsAtTheEndsOfIntKeepAnchoredChildrenInRange)
+{
+    TImage parent(nullptr);
+    TImage child(nullptr);
+    child.SetParent(&parent);
+    child.SetAnchors(TAnchors(akLeft) | akTop | akRight | akBottom);
+    TImage moved(nullptr);
+    moved.SetParent(&parent);
+    moved.SetAnchors(TAnchors(akRight) | akBottom);
+    parent.SetBounds(0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    EXPECT_EQ(child.Width(), std::numeric_limits<int>::max());
+    parent.SetBounds(0, 0, std::numeric_limits<int>::min(), 0);
+    EXPECT_EQ(child.Width(), 0);
+    EXPECT_LT(moved.Left(), 0);  // the parent shrank: a child anchored right went left
 }
 
 TEST(ZubAnimate, FrameCountComesFromTheFileAndPlayKeepsTheRange)

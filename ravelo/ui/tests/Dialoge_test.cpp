@@ -65,6 +65,17 @@ TEST_F(SplashTest, MissingSplashPictureLeavesTheSplashWithItsTexts)
     EXPECT_EQ(splash.lblProgress->Caption(), "Init......");
 }
 
+// A splash picture whose header claims 2^31 pixels a row is refused: the splash starts without it.
+TEST_F(SplashTest, ASplashPictureOfAnImpossibleSizeIsLeftOut)
+{
+    String png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\x80\0\0\0\0\0\0\x01\x08\x02\0\0\0", 29);
+    AtomicWriteFile(ordner + "gifs/splash.gif", png);
+    TForm3 splash(nullptr);
+    EXPECT_TRUE(splash.Image1->Picture()->Empty());
+    EXPECT_EQ(splash.Image1->Width(), 400);
+    EXPECT_EQ(splash.lblProgress->Caption(), "Init......");
+}
+
 TEST_F(SplashTest, SplashPictureComesFromTheProgramFolderWhateverTheWorkingDirectory)
 {
     lege_Bild_an();

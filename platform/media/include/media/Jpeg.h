@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The longest side of a picture the tree reads. A header's sizes are checked against it before
+// anything is computed from them or allocated for them.
+constexpr int kMaxPictureSide = 1 << 14;
+// media::Error ("<format>: picture size out of range") unless both sides are 1..kMaxPictureSide.
+void CheckPictureSize(const char* format, std::int64_t width, std::int64_t height);
+
 // 8-bit RGB picture, rows top to bottom, 3 bytes a pixel.
 struct Image {
     int width = 0;
