@@ -2,8 +2,10 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -21,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const sTempGen = "TempGen";
+// In each scratch folder: the id of the process that made it (not a file the compiler wrote).
+const char* const sTempGenMark = ".idehost-owner";
 
 String StripTrailingDelim(String d)
 {
@@ -46,12 +50,59 @@ void DateBeforeSaved(TIdlCollectedFiles& files, const std::vector<std::pair<Stri
 
 }  // namespace
 
+namespace {
+
+// "TempGen", "TempGen1", ...
+bool IsTempGenName(const String& name)
+{
+    const std::size_t n = std::strlen(sTempGen);
+    if (name.compare(0, n, sTempGen) != 0) return false;
+    for (std::size_t i = n; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+// The scratch folders below parentDir that a build made and left when it was killed: each marked
+// with the id of its process, which is gone. A folder without the mark is not ours and stays.
+void RemoveDeadTempDirs(const String& parentDir)
+{
+    std::error_code ec;
+    std::vector<fs::path> dead;
+    for (auto it = fs::directory_iterator(parentDir, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        if (!IsTempGenName(it->path().filename().string()) || !it->is_directory(ec) || it->is_symlink(ec))
+            continue;
+        const fs::path mark = it->path() / sTempGenMark;
+        if (!fs::is_regular_file(fs::symlink_status(mark, ec))) continue;
+        String text;
+        try {
+            text = ReadFileBytes(mark.string());
+        } catch (const Exception&) {
+            continue;
+        }
+        const long pid = StrToIntDef(Trim(text), 0);
+        if (ProcessGone(pid)) dead.push_back(it->path());
+    }
+    for (const fs::path& d : dead) fs::remove_all(d, ec);
+}
+
+}  // namespace
+
 TTempDirectory::TTempDirectory(const String& parentDir)
 {
+    RemoveDeadTempDirs(StripTrailingDelim(parentDir));
     const String base = StripTrailingDelim(parentDir) + "/" + sTempGen;
     FPath = base;
     for (int n = 1; FileExists(FPath) || DirectoryExists(FPath); ++n) FPath = base + IntToStr(n);
     if (!ForceDirectories(FPath)) throw Exception(FPath + " could not be created");
+    // made by this process: a later build removes it when this one was killed
+    try {
+        AtomicWriteFileNoSync(FPath + "/" + sTempGenMark, IntToStr(::getpid()));
+    } catch (const Exception&) {
+        std::error_code ec;
+        fs::remove_all(FPath, ec);
+        throw;
+    }
 }
 
 TTempDirectory::~TTempDirectory()
@@ -211,6 +262,7 @@ TIdlCollectedFiles::TIdlCollectedFiles(const String& tempDir, const String& hdrD
     : TCollectedFiles(tempDir), FHdrDest(hdrDest), FSrcDest(srcDest)
 {
     for (const String& f : ScanFiles(FTempDir)) {
+        if (f == FTempDir + "/" + sTempGenMark) continue;  // the folder's mark, no compiler output
         const String rest = f.substr(FTempDir.size());  // begins with the delimiter
         FFiles.push_back(std::make_unique<TCollectedFile>(StripTrailingDelim(GetDestDir(f)) + rest, f));
     }

@@ -16,7 +16,8 @@ using TCompileErrorEvent =
     std::function<void(const String& file, int line, int column, const String& text, TCompileErrorKind kind)>;
 
 // A directory of its own below `parentDir` ("TempGen", else "TempGen1", "TempGen2", ...);
-// deleted with everything in it on destruction.
+// deleted with everything in it on destruction. It holds the id of its process: a folder of a
+// process that is gone (a killed build) is removed by the next one made beside it.
 class TTempDirectory : public TObject {
 public:
     explicit TTempDirectory(const String& parentDir);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -152,6 +154,49 @@ TEST_F(KvtidlCompile, TempDirectoryTakesTheNextFreeName)
     }
     EXPECT_FALSE(DirectoryExists(FDir + "TempGen2"));
     EXPECT_TRUE(DirectoryExists(FDir + "TempGen"));
+}
+
+// A build killed while its compiler ran left its scratch folder: the next build removes it, and
+// leaves every folder of that name it did not make (unmarked, a link, a running build's).
+TEST_F(KvtidlCompile, ScratchFoldersOfAKilledBuildAreRemovedByTheNext)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // two scratch folders, then gone without removing them, as a kill leaves them
+        new TTempDirectory(FDir);
+        new TTempDirectory(FDir);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(DirectoryExists(FDir + "TempGen") && DirectoryExists(FDir + "TempGen1"));
+    Write("TempGen/x_c.cc", "partial output");
+    ASSERT_TRUE(RenameFile(FDir + "TempGen1", FDir + "elsewhere"));
+    ASSERT_EQ(::symlink((FDir + "elsewhere").c_str(), (FDir + "TempGen3").c_str()), 0);
+    Write("TempGen2/mine.txt", "the user's");
+    {
+        TTempDirectory running(FDir);
+        EXPECT_EQ(running.Path(), FDir + "TempGen");
+        EXPECT_FALSE(FileExists(FDir + "TempGen/x_c.cc"));
+        TTempDirectory second(FDir);
+        EXPECT_EQ(second.Path(), FDir + "TempGen1");
+        EXPECT_TRUE(DirectoryExists(FDir + "TempGen"));
+    }
+    EXPECT_TRUE(FileExists(FDir + "TempGen2/mine.txt"));
+    EXPECT_TRUE(DirectoryExists(FDir + "TempGen3"));
+    EXPECT_TRUE(DirectoryExists(FDir + "elsewhere"));
+    EXPECT_FALSE(DirectoryExists(FDir + "TempGen"));
+}
+
+// The folder's mark is not a file the compiler wrote: it is not moved into place.
+TEST_F(KvtidlCompile, TheScratchFoldersMarkIsNoCollectedFile)
+{
+    TTempDirectory t(FDir);
+    Write(ExtractFileName(t.Path()) + "/x_c.cc", "x");
+    TIdlCollectedFiles files(t.Path(), FDir, FDir);
+    ASSERT_EQ(files.Files().size(), 1u);
+    EXPECT_EQ(files.Files()[0]->Dest, FDir + "x_c.cc");
 }
 
 TEST_F(KvtidlCompile, CollectedFilesGoToSourceOrHeaderDestination)

@@ -2,6 +2,9 @@
 // open and a save leave as it was.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <sstream>
 
 #include "host/MakeFile.h"
@@ -247,6 +250,30 @@ TEST_F(MakeFileProject, AnOptionLineAfterAContinuedLineKeepsWhatFollowsItOnASave
         }
     }
 }
+// A save killed inside its write left its temporary file beside the project: opening the
+// project removes it; a running save's and files not of that pattern stay.
+TEST_F(MakeFileProject, OpeningAProjectRemovesTheTemporaryFilesOfKilledSaves)
+{
+    ASSERT_TRUE(ForceDirectories(dir));
+    AtomicWriteFile(dir + "Bank.mak", "PROJECT = Bank.exe\r\nPROJECTFILES = main.cpp\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const String dead = dir + "Bank.mak.~" + IntToStr(child) + "-3.tmp",
+                 running = dir + "Bank.mak.~" + IntToStr(::getpid()) + "-0.tmp",
+                 other = dir + "Bank.mak.~x.tmp",
+                 otherFile = dir + "Kasse.mak.~" + IntToStr(child) + "-3.tmp";
+    for (const String& f : {dead, running, other, otherFile}) AtomicWriteFile(f, "half");
+    {
+        hostimpl::THostSession host(dir);
+        std::ostringstream out;
+        hostimpl::RunProjectCommand({"open", dir + "Bank.mak"}, out);
+    }
+    EXPECT_FALSE(FileExists(dead));
+    for (const String& f : {running, other, otherFile}) EXPECT_TRUE(FileExists(f)) << f;
+}
+
 }  // namespace
 
 namespace {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "RtlInternal.h"
+#include "rtl/ConsoleProcess.h"
 #include "rtl/ScopeGuard.h"
 
 using rtl_detail::IsPathDelimiter;
@@ -315,9 +316,7 @@ bool IsDeadTempOf(const String& entry, const String& base)
     for (std::size_t k = 0; k < middle.size(); ++k)
         if (k != dash && (middle[k] < '0' || middle[k] > '9')) return false;
     if (dash > 9) return false;
-    const long pid = std::stol(middle.substr(0, dash));
-    if (pid <= 0 || pid == ::getpid()) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    return ProcessGone(std::stol(middle.substr(0, dash)));
 }
 
 }  // namespace

@@ -429,6 +429,8 @@ TIntfPtr<IQProject> OpenCppProject(const String& name)
     String fileName = ExpandFileName(name);
     if (IsProjectSourceName(fileName)) fileName = ChangeFileExt(fileName, ".zproj");
     if (!FileExists(fileName)) throw EHostError("No project file " + fileName);
+    // what a save of it that was killed left beside it
+    RemoveDeadTempFiles(fileName);
     TIntfPtr<IQProject> p = NewCppProject(fileName);
     // A project file that cannot be read leaves no project open.
     TScopeGuard undo([&] {

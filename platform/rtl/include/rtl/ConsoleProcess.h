@@ -5,6 +5,10 @@
 
 #include "rtl/Classes.h"
 
+// True when no process of this id runs any more (never for this process's own id): what such a
+// process made and marked with its id may go.
+bool ProcessGone(long pid);
+
 class TConsoleProcess : public TObject {
 public:
     // Program to start: a name without "/" is looked up on PATH.
