@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "host/CppProject.h"
+#include "host/ModuleServices.h"
+#include "hostimpl/CppProjectModel.h"
 #include "hostimpl/HostImpl.h"
 
 // False when the host refuses the file; else `lesen` sees the open project, which is saved
@@ -19,7 +21,8 @@ inline bool oeffne_Projekt(const String& ordner, const String& datei,
     } catch (const Exception&) {
         return false;
     }
-    TIntfPtr<IQCppProject> p = ActiveCppProject();
+    // the model of a project of any personality: the host opens and saves every one
+    TIntfPtr<hostimpl::TCppProjectModel> p = hostimpl::ProjectModelOf(ActiveProject().get());
     if (!p) std::abort();
     lesen(*p);
     if (speichern) p->Save();
