@@ -42,22 +42,6 @@ TIntfPtr<IQProject> OpenProjectOf(const String& fileName)
     return nullptr;
 }
 
-// The text with its first line that is exactly from replaced; the text itself without one.
-String ReplacedIncludeLine(const String& text, const String& from, const String& to)
-{
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const std::size_t next = end == String::npos ? text.size() : end + 1;
-        if (end == String::npos) end = text.size();
-        const std::size_t len = end > start && text[end - 1] == '\r' ? end - 1 - start : end - start;
-        if (text.compare(start, len, from) == 0 && len == from.size())
-            return text.substr(0, start) + to + text.substr(start + len);
-        start = next;
-    }
-    return text;
-}
-
 // What a migration does, planned whole before any of it is done.
 struct TMigration {
     std::vector<std::pair<String, String>> Creates;  // a file not there yet, its text
@@ -137,6 +121,21 @@ void CarryOut(const TMigration& plan)
 }
 
 }  // namespace
+
+String ReplacedIncludeLine(const String& text, const String& from, const String& to)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const std::size_t next = end == String::npos ? text.size() : end + 1;
+        if (end == String::npos) end = text.size();
+        const std::size_t len = end > start && text[end - 1] == '\r' ? end - 1 - start : end - start;
+        if (text.compare(start, len, from) == 0 && len == from.size())
+            return text.substr(0, start) + to + text.substr(start + len);
+        start = next;
+    }
+    return text;
+}
 
 namespace Cppproopen {
 int UseCount = 0;

@@ -15,6 +15,10 @@ void Initialization();
 void Finalization();
 }  // namespace Cppproopen
 
+// The text with its first line that is exactly `from` (line ends LF or CR LF) replaced by `to`;
+// the text itself when it has no such line.
+String ReplacedIncludeLine(const String& text, const String& from, const String& to);
+
 // Moves a project's old type library (an entry "X.tlb" of another name) to the project's name:
 // the library is saved under the project file's name with ".tlb", its "_TLB" unit renamed and
 // copied (never over a file that is there), the include lines of the project's sources and their
