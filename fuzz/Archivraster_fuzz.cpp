@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int c = 1; c < 8; ++c) {
                 const String zelle = raster.Cells(c, r);
                 const std::size_t ab = !zelle.empty() && zelle[0] == '-' ? 1 : 0;
-                if (!zelle.empty() && (zelle.size() == ab || zelle.find_first_not_of("0123456789", ab) != String::npos))
+                if (!zelle.empty() &&
+                    (zelle.size() == ab || zelle.find_first_not_of("0123456789", ab) != String::npos))
                     std::abort();
             }
     });

@@ -13,8 +13,8 @@ namespace {
 
 class TLeser : public TKrotexProcess {
 public:
-    using TKrotexProcess::TKrotexProcess;
     using TKrotexProcess::DoLine;
+    using TKrotexProcess::TKrotexProcess;
 };
 
 }  // namespace
@@ -27,11 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)still;
     const String kopie = ordner.Pfad() + "bank.idl", datei = "/projekt/bank.idl";
     int meldungen = 0;
-    TLeser leser(ordner.Pfad(), [&](const String& file, int line, int column, const String&, TCompileErrorKind kind) {
-        ++meldungen;
-        if (line < 0 || column < 0 || column > 1 || kind == TCompileErrorKind::ekInfo) std::abort();
-        if (file == "bank.idl" || SameFileName(ExpandRelativePath(ordner.Pfad(), file), kopie)) std::abort();
-    });
+    TLeser leser(ordner.Pfad(),
+                 [&](const String& file, int line, int column, const String&, TCompileErrorKind kind) {
+                     ++meldungen;
+                     if (line < 0 || column < 0 || column > 1 || kind == TCompileErrorKind::ekInfo)
+                         std::abort();
+                     if (file == "bank.idl" || SameFileName(ExpandRelativePath(ordner.Pfad(), file), kopie))
+                         std::abort();
+                 });
     leser.Copies.emplace_back(kopie, datei);
     if (!leser.Compile("bank.idl", datei, "") || meldungen != 0) std::abort();
     const String text = Fuzztext(data, size);

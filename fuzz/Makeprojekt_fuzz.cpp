@@ -12,6 +12,7 @@
 namespace {
 
 struct Gelesen {
+    TProjektkopf kopf;
     std::vector<String> items, compiler;
     std::vector<String> optionen, makros;
     bool operator==(const Gelesen&) const = default;
@@ -21,7 +22,10 @@ bool oeffne(const String& ordner, const String& datei, Gelesen& g, bool speicher
 {
     return oeffne_Projekt(
         ordner, datei,
-        [&](IQCppProject& p) {
+        [&](IQProject& projekt, IQCppProject* cpp) {
+            g.kopf = Projektkopf(projekt);
+            if (!cpp) return;
+            IQCppProject& p = *cpp;
             for (const String& f : p.Items()) {
                 g.items.push_back(f);
                 g.compiler.push_back(p.ItemCompiler(f));

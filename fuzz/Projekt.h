@@ -3,16 +3,32 @@
 #include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "host/CppProject.h"
 #include "host/ModuleServices.h"
-#include "hostimpl/CppProjectModel.h"
 #include "hostimpl/HostImpl.h"
 
-// False when the host refuses the file; else `lesen` sees the open project, which is saved
-// afterwards when `speichern` says so.
+// What every project has, whatever its personality: its personality and its modules' files.
+struct TProjektkopf {
+    String art;
+    std::vector<String> module;
+    bool operator==(const TProjektkopf&) const = default;
+};
+
+inline TProjektkopf Projektkopf(IQProject& p)
+{
+    TProjektkopf k{p.Personality(), {}};
+    for (int i = 0; i < p.ModuleCount(); ++i)
+        if (auto m = p.Module(i)) k.module.push_back(m->FileName());
+    return k;
+}
+
+// False when the host refuses the file; else `lesen` sees the open project of any personality
+// (and its C++ model when it is a C++ project, else nullptr), which is saved afterwards when
+// `speichern` says so.
 inline bool oeffne_Projekt(const String& ordner, const String& datei,
-                           const std::function<void(IQCppProject&)>& lesen, bool speichern)
+                           const std::function<void(IQProject&, IQCppProject*)>& lesen, bool speichern)
 {
     hostimpl::THostSession host(ordner);
     std::ostringstream aus;
@@ -21,10 +37,10 @@ inline bool oeffne_Projekt(const String& ordner, const String& datei,
     } catch (const Exception&) {
         return false;
     }
-    // the model of a project of any personality: the host opens and saves every one
-    TIntfPtr<hostimpl::TCppProjectModel> p = hostimpl::ProjectModelOf(ActiveProject().get());
+    TIntfPtr<IQProject> p = ActiveProject();
     if (!p) std::abort();
-    lesen(*p);
-    if (speichern) p->Save();
+    lesen(*p, CppProjectOf(p.get()).get());
+    // as the user saves it: the host keeps a project of any personality in its file
+    if (speichern) hostimpl::RunProjectCommand({"save"}, aus);
     return true;
 }
