@@ -23,6 +23,8 @@ TformTypeWizard::TformTypeWizard(TComponent* AOwner, const String& name, const S
     Panel1 = new TControl(this);
     Panel1->SetName("Panel1");
     Panel1->SetParent(this);
+    // The buttons' strip under the types and their description (no alignment in the model).
+    Panel1->SetBounds(0, groupHeight + 48, 250, 41);
     Button1 = new TButton(this);
     Button1->SetName("Button1");
     Button1->SetParent(Panel1);
@@ -40,6 +42,7 @@ TformTypeWizard::TformTypeWizard(TComponent* AOwner, const String& name, const S
     Panel2 = new TControl(this);
     Panel2->SetName("Panel2");
     Panel2->SetParent(this);
+    Panel2->SetBounds(0, 0, 250, groupHeight + 48);
     rgrpForm = new TRadioGroup(this);
     rgrpForm->SetName("rgrpForm");
     rgrpForm->SetParent(Panel2);

@@ -187,6 +187,25 @@ TEST(nimdes_AppWizard, FormAndFrameDialogsOfferTheirTypes)
     EXPECT_EQ(frame.lablDesc->Caption(), "Used in HTML 3.2 Applications for PDA support");
 }
 
+// The buttons stand below the types and their description, inside the dialog: they covered the
+// radio group's top when their strip had no place.
+TEST(nimdes_AppWizard, FormAndFrameDialogsButtonsStandBelowTheTypes)
+{
+    TformFormWizard form(nullptr);
+    TformFrameWizard frame(nullptr);
+    for (TformTypeWizard* w : {static_cast<TformTypeWizard*>(&form), static_cast<TformTypeWizard*>(&frame)}) {
+        SCOPED_TRACE(w->Name());
+        const int descBottom = w->Panel2->Top() + w->lablDesc->Top() + 13;
+        for (TButton* b : {w->Button1, w->Button2}) {
+            const int top = w->Panel1->Top() + b->Top();
+            EXPECT_GE(top, w->Panel2->Top() + w->rgrpForm->Top() + w->rgrpForm->Height());
+            EXPECT_GE(top, descBottom);
+            EXPECT_LE(top + b->Height(), w->Height());
+            EXPECT_LE(b->Left() + b->Width(), w->Width());
+        }
+    }
+}
+
 TEST(nimdes_AppWizard, ThreadPoolOnlyForIsapiAndOkCopiesTheChoices)
 {
     hostimpl::THostSession host(Dir("wiz3"));
