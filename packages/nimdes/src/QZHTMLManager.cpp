@@ -37,6 +37,15 @@ RTL_RESOURCESTRING(RSOldBrowser, "The HTML designer needs Internet Explorer 5.5 
 std::unique_ptr<TQZDesignerLibrary> gLibrary;
 bool gBusy = false;
 bool gRepainting = false;
+
+// Holds a flag set for a scope; an exception that leaves the scope clears it too.
+struct TFlagHold {
+    explicit TFlagHold(bool& flag) : Flag(flag) { Flag = true; }
+    ~TFlagHold() { Flag = false; }
+    TFlagHold(const TFlagHold&) = delete;
+    TFlagHold& operator=(const TFlagHold&) = delete;
+    bool& Flag;
+};
 std::vector<TQZHTMLManager*> gManagers;
 
 bool IsBaseControl(TComponent* c)
@@ -217,13 +226,12 @@ void TQZHTMLManager::ItemsModified()
 {
     // Repainting can modify again: one round at a time.
     if (!FHTML || !FDesigner || gRepainting) return;
-    gRepainting = true;
+    const TFlagHold hold(gRepainting);
     for (TComponent* c : FDesigner->Selection())
         if (IsBaseControl(c)) {
             RepaintComponent(c->Name());
             FHTML->RepaintComponent(c->Name().c_str());
         }
-    gRepainting = false;
 }
 
 void TQZHTMLManager::SelectionChanged(const std::vector<TComponent*>& selection)
@@ -238,10 +246,7 @@ void TQZHTMLManager::SelectionChanged(const std::vector<TComponent*>& selection)
 void EditLayoutHTML(TComponent* component, IDesigner* designer)
 {
     if (gBusy) return;
-    gBusy = true;
-    struct Clear {
-        ~Clear() { gBusy = false; }
-    } clear;
+    const TFlagHold hold(gBusy);
     if (!BrowserRecentEnough(true)) {
         MessageDlg(RSOldBrowser, mtError, mbOK);
         return;

@@ -181,6 +181,22 @@ TEST_F(HTMLBridge, RequestsOfTheHTMLDesignerChangeTheForm)
     EXPECT_EQ(Log().substr(before.size()), "selected \n");
 }
 
+// A picture the host fails to draw stops that one repaint, not every later one of the session.
+TEST_F(HTMLBridge, AFailedRepaintLeavesLaterRepaintsWorking)
+{
+    EditLayoutHTML(layout, &designer);
+    IHTMLLayoutHost* h = Window()->Host();
+    auto* button = dynamic_cast<TControl*>(form.FindComponent("Button1"));
+    ASSERT_EQ(h->SelectComponent("Button1"), "Button1");
+    hostimpl::SetDesignPaint([](TControl*, const String&) { throw EHostError("no picture"); });
+    EXPECT_THROW(h->ResizeComponent("Button1", 120, 30), EHostError);
+    hostimpl::SetDesignPaint([](TControl*, const String&) {});
+    const String before = Log();
+    h->ResizeComponent("Button1", 130, 30);
+    EXPECT_EQ(button->Width(), 130);
+    EXPECT_EQ(Log().substr(before.size()), "repaint Button1\n");
+}
+
 // The user asks the HTML designer for a control's properties: it is selected, and the host's
 // object inspector comes up on it.
 TEST_F(HTMLBridge, ObjectInspectorComesUpOnTheControlTheDesignerSelected)
