@@ -1,5 +1,7 @@
 #include "Browserdialogs.h"
 
+#include "zub/Forms.h"
+
 const char* const sNoPreview = "(none)";
 
 TOpenBrowserDialog::TOpenBrowserDialog(TComponent* AOwner) : TOpenDialog(AOwner)
@@ -17,6 +19,8 @@ TOpenBrowserDialog::TOpenBrowserDialog(TComponent* AOwner) : TOpenDialog(AOwner)
     TreeView->SetReadOnly(true);
     OnShow = [this](TObject*) { WindowShow(); };
     OnSelectionChange = [this](TObject*) { SelectionChanged(); };
+    // a hint of the panel must not outlive the dialog
+    OnClose = [](TObject*) { Application->CancelHint(); };
 }
 
 TOpenBrowserDialog::~TOpenBrowserDialog()

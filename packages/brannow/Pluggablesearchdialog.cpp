@@ -34,6 +34,8 @@ TSearchDialog::TSearchDialog(TComponent* AOwner) : TForm(AOwner)
     SetFormStyle(fsStayOnTop);
     SetPosition(poScreenCenter);
     SetBounds(0, 0, 433, 363);
+    SetConstraints({433, 363, 0, 0});
+    SetBorderIcons(biSystemMenu | biMaximize);
     SetKeyPreview(true);
     TControl* top = Make<TControl>(this, this, "TopPanel", "", 0, 0, 433, 39);
     Make<TLabel>(this, top, "Label1", "Text to find:", 8, 12, 70, 13);
@@ -85,6 +87,7 @@ void TSearchDialog::SetTree(const TIntfPtr<IPluggableTreeManager>& tree)
     TImageList* images = tree ? tree->GetImages() : nullptr;
     FResult->SetImages(images);
     SortButton->Images = images;
+    PopupMenu->SetImages(images);
 }
 
 void TSearchDialog::AddSearchType(const String& caption, int type, TSearchColumnsProc columns,
@@ -99,7 +102,8 @@ void TSearchDialog::AddSearchType(const String& caption, int type, TSearchColumn
     const TInternalSearchType* rec = FTypes.back().get();
     auto* item = new TMenuItem(PopupMenu);
     item->SetCaption(caption);
-    item->SetTag(type);  // its image index is the type number
+    item->SetTag(type);
+    item->SetImageIndex(type);
     item->OnClick = [this, rec](TObject*) { ChooseType(*rec); };
     PopupMenu->Items()->Add(item);
 }
@@ -181,8 +185,9 @@ void TSearchDialog::AddRow(const std::vector<String>& values, int imageIndex,
 
 void TSearchDialog::FormShow()
 {
+    if (!SearchEdit->Text().empty()) SearchEdit->SelectAll();
     if (SortButton->ImageIndex == 0 && PopupMenu->Items()->Count() > 0)
-        SortButton->ImageIndex = static_cast<int>(PopupMenu->Items()->Items(0)->Tag());
+        SortButton->ImageIndex = PopupMenu->Items()->Items(0)->ImageIndex();
     Execute();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "zub/Forms.h"
+
 #include "Browserdialogs.h"
 #include "Plugs.h"
 #include "ProjectTestHost.h"
@@ -65,7 +67,9 @@ TEST_F(brannow_OpenDialog, FilterJoinsTheFactoriesAndTheSelectionAsksTheChosenOn
     dlg.AddType(TIntfPtr<IPluggableSourceFactory>(b));
     TSeen seen;
     Watch(dlg, seen);
+    const int hintsBefore = Application->HintCancels();
     EXPECT_TRUE(dlg.Execute());
+    EXPECT_EQ(Application->HintCancels(), hintsBefore + 1);  // closing hid the hint window
     EXPECT_EQ(dlg.FileName, dir + "x.tlb");
     EXPECT_EQ(dlg.FilterIndex, 2);
     EXPECT_EQ(dlg.Filter, "Assemblies (*.dll)|*.dll|Type libraries (*.tlb)|*.tlb");

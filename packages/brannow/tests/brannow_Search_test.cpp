@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "Pluggablesearchdialog.h"
+#include "zub/ImgList.h"
 #include "Pluggableviewer.h"
 #include "Plugs.h"
 
@@ -202,4 +203,37 @@ TEST(brannow_Search, ClearForgetsTheTypes)
     // a type added after Clear is current again
     f.dlg.AddSearchType("Units", 2, nullptr, nullptr);
     EXPECT_EQ(f.dlg.GetSearchType(), 2);
+}
+
+// Shown again, the dialog selects the text to find, so typing replaces it; the window keeps its
+// minimum size and only the system menu and maximize buttons; the type menu shows the tree's
+// pictures, each type its own.
+TEST(brannow_Search, ShowingSelectsTheTextAndTheMenuTakesTheTreesImages)
+{
+    TSearchFixture f;
+    TImageList images(nullptr);
+    f.tree.SetImages(&images);
+    f.dlg.SetTree(TIntfPtr<IPluggableTreeManager>(&f.tree));
+    f.dlg.AddSearchType("Classes", 1, nullptr, nullptr);
+    f.dlg.AddSearchType("Units", 2, UnitColumns, UnitRow);
+    EXPECT_EQ(f.dlg.PopupMenu->Images(), &images);
+    EXPECT_EQ(f.dlg.PopupMenu->Items()->Items(0)->ImageIndex(), 1);
+    EXPECT_EQ(f.dlg.PopupMenu->Items()->Items(1)->ImageIndex(), 2);
+    EXPECT_EQ(f.dlg.Constraints(), (TSizeConstraints{433, 363, 0, 0}));
+    EXPECT_EQ(f.dlg.BorderIcons(), biSystemMenu | biMaximize);
+    f.dlg.SetBounds(0, 0, 200, 100);
+    f.dlg.SetConstraints(f.dlg.Constraints());
+    EXPECT_EQ(f.dlg.Width(), 433);
+    EXPECT_EQ(f.dlg.Height(), 363);
+
+    f.dlg.SearchEdit->UserSetText("Strin");
+    EXPECT_EQ(f.dlg.SearchEdit->SelText(), "");
+    f.dlg.SetVisible(true);
+    EXPECT_EQ(f.dlg.SearchEdit->SelText(), "Strin");
+    EXPECT_EQ(f.dlg.SortButton->ImageIndex, 1);
+    f.dlg.SetVisible(false);
+    f.dlg.SearchEdit->UserSetText("");
+    f.dlg.SetVisible(true);
+    EXPECT_EQ(f.dlg.SearchEdit->SelLength(), 0);
+    f.dlg.SetVisible(false);
 }

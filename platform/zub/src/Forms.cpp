@@ -82,6 +82,16 @@ TFormStyle TForm::FormStyle() const { return Get(FFormStyle); }
 void TForm::SetFormStyle(TFormStyle s) { Put(FFormStyle, s, TProp::Style); }
 bool TForm::KeyPreview() const { return Get(FKeyPreview); }
 void TForm::SetKeyPreview(bool v) { Put(FKeyPreview, v, TProp::Style); }
+TBorderIcons TForm::BorderIcons() const { return Get(FBorderIcons); }
+void TForm::SetBorderIcons(TBorderIcons icons) { Put(FBorderIcons, icons, TProp::Style); }
+TSizeConstraints TForm::Constraints() const { return Get(FConstraints); }
+
+void TForm::SetConstraints(const TSizeConstraints& c)
+{
+    Put(FConstraints, c, TProp::Style);
+    if (Width() < c.MinWidth || Height() < c.MinHeight)
+        SetBounds(Left(), Top(), std::max(Width(), c.MinWidth), std::max(Height(), c.MinHeight));
+}
 
 void TForm::PlaceOnShow()
 {
@@ -316,6 +326,12 @@ void TApplication::ShowException(const std::exception& e)
     r.Type = mtError;
     r.Buttons = mbOK;
     ShowDialog(r);
+}
+
+void TApplication::CancelHint()
+{
+    ++FHintCancels;
+    Notices().Post(TNotice{this, TProp::Request, TNoticeKind::Property, -1, -1, "cancelhint"});
 }
 
 void TApplication::HandleException()

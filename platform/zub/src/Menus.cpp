@@ -1,5 +1,7 @@
 #include "zub/Menus.h"
 
+#include "zub/ImgList.h"
+
 #include <algorithm>
 
 // ---- TMenuItem
@@ -30,6 +32,8 @@ bool TMenuItem::Visible() const { return Get(FVisible); }
 void TMenuItem::SetVisible(bool v) { Put(FVisible, v, TProp::Visible); }
 bool TMenuItem::Checked() const { return Get(FChecked); }
 void TMenuItem::SetChecked(bool v) { Put(FChecked, v, TProp::Checked); }
+int TMenuItem::ImageIndex() const { return Get(FImageIndex); }
+void TMenuItem::SetImageIndex(int i) { Put(FImageIndex, i, TProp::Style); }
 
 void TMenuItem::Add(TMenuItem* item)
 {
@@ -136,13 +140,18 @@ TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner) {}
 TPopupMenu::~TPopupMenu() { Notices().Destroyed(this); }
 
 TComponent* TPopupMenu::PopupComponent() const { return Get(FPopupComponent); }
+TImageList* TPopupMenu::Images() const { return Get(FImages); }
+void TPopupMenu::SetImages(TImageList* images) { SetReference(FImages, images); }
 
 void TPopupMenu::SetPopupComponent(TComponent* c) { SetReference(FPopupComponent, c); }
 
 void TPopupMenu::Notification(TComponent* c, TOperation op)
 {
     TComponent::Notification(c, op);
-    if (op == opRemove) DropReference(FPopupComponent, c);
+    if (op == opRemove) {
+        DropReference(FPopupComponent, c);
+        DropReference(FImages, c);
+    }
 }
 
 void TPopupMenu::Popup(int x, int y)

@@ -46,13 +46,55 @@ TEdit::TEdit(TComponent* AOwner) : TControl(AOwner)
     SetColor(clWindow);
 }
 
+namespace {
+int CodePoints(const String& s)
+{
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+// The byte where code point `index` starts.
+std::size_t ByteOf(const String& s, int index)
+{
+    std::size_t i = 0;
+    for (int n = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && n++ == index) return i;
+    return s.size();
+}
+}  // namespace
+
+int TEdit::SelStart() const { return Get(FSelStart); }
+int TEdit::SelLength() const { return Get(FSelLength); }
+
+String TEdit::SelText() const
+{
+    std::lock_guard g(Lock());
+    const String t = TControl::Text();
+    const std::size_t from = ByteOf(t, FSelStart);
+    return t.substr(from, ByteOf(t, FSelStart + FSelLength) - from);
+}
+
+void TEdit::SelectAll()
+{
+    {
+        std::lock_guard g(Lock());
+        FSelStart = 0;
+        FSelLength = CodePoints(TControl::Text());
+    }
+    PostNotice(TNotice{this, TProp::Request, TNoticeKind::Property, -1, -1, "select"});
+}
+
 void TEdit::SetText(const String& s)
 {
     bool changed;
     {
         std::lock_guard g(Lock());
         changed = s != TControl::Text();
-        if (changed) TControl::SetText(s);
+        if (changed) {
+            TControl::SetText(s);
+            FSelStart = FSelLength = 0;
+        }
     }
     if (changed) Fire(OnChange, this);
 }

@@ -7,6 +7,8 @@
 #include "zub/Collections.h"
 #include "zub/Forms.h"
 #include "zub/StdCtrls.h"
+#include "zub/ImgList.h"
+#include "zub/Menus.h"
 
 namespace {
 
@@ -340,3 +342,45 @@ TEST(ZubControl, ListChangesCarryWhatAViewNeedsToMirrorThem)
 }
 
 }  // namespace
+
+// SelectAll selects every character (not byte) and asks the view to show it; a new text selects
+// nothing.
+TEST(ZubEdit, SelectAllSelectsTheWholeText)
+{
+    TEdit e(nullptr);
+    e.SetText("Größe");
+    EXPECT_EQ(e.SelLength(), 0);
+    e.SelectAll();
+    EXPECT_EQ(e.SelStart(), 0);
+    EXPECT_EQ(e.SelLength(), 5);
+    EXPECT_EQ(e.SelText(), "Größe");
+    e.SetText("neu");
+    EXPECT_EQ(e.SelLength(), 0);
+    EXPECT_EQ(e.SelText(), "");
+}
+
+TEST(ZubPopupMenu, ImagesAreForgottenWithTheirList)
+{
+    TPopupMenu menu(nullptr);
+    auto* images = new TImageList(nullptr);
+    menu.SetImages(images);
+    EXPECT_EQ(menu.Images(), images);
+    delete images;
+    EXPECT_EQ(menu.Images(), nullptr);
+    TMenuItem item(nullptr);
+    EXPECT_EQ(item.ImageIndex(), -1);
+    item.SetImageIndex(3);
+    EXPECT_EQ(item.ImageIndex(), 3);
+}
+
+TEST(ZubForm, ConstraintsGrowASmallerFormAndIconsDefaultToAll)
+{
+    TForm f(nullptr);
+    EXPECT_EQ(f.BorderIcons(), biSystemMenu | biMinimize | biMaximize);
+    f.SetBounds(5, 6, 300, 400);
+    f.SetConstraints({433, 363, 0, 0});
+    EXPECT_EQ(f.BoundsRect(), (TRect{5, 6, 438, 406}));
+    const int before = Application->HintCancels();
+    Application->CancelHint();
+    EXPECT_EQ(Application->HintCancels(), before + 1);
+}

@@ -11,6 +11,8 @@
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolTip>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -24,6 +26,8 @@
 #include "zub/Clipbrd.h"
 #include "zub/Dialogs.h"
 #include "zub/ExtCtrls.h"
+#include "zub/ImgList.h"
+#include "zub/StdCtrls.h"
 #include "zub/Menus.h"
 #include "zub/Printers.h"
 #include "zub/ShellApi.h"
@@ -95,7 +99,7 @@ struct TQtView::Impl {
     void Request(TControlView* v, const String& what);
     void Tray(TTrayIcon* t, const TNotice& n);
     void Popup(TPopupMenu* m, int x, int y);
-    void FillMenu(QMenu* menu, TMenuItem* items);
+    void FillMenu(QMenu* menu, TMenuItem* items, TImageList* images);
     void ScreenCursor();
 };
 
@@ -281,6 +285,10 @@ void TQtView::Impl::OnNotice(const TNotice& n)
         if (n.Prop == TProp::Cursor) ScreenCursor();
         return;
     }
+    if (n.Sender == Application && n.Prop == TProp::Request) {
+        if (n.Text == "cancelhint") QToolTip::hideText();
+        return;
+    }
     if (TControlView* v = FindView(n.Sender)) {
         if (n.Prop == TProp::Request)
             Request(v, n.Text);
@@ -352,6 +360,11 @@ void TQtView::Impl::Request(TControlView* v, const String& what)
         // No window manager to ask: the window follows the mouse until the button is released.
         dragWindow = w;
         dragOffset = QCursor::pos() - w->pos();
+    } else if (what == "select") {
+        // an edit shows the model's selection
+        auto* e = dynamic_cast<TEdit*>(v->Control());
+        if (auto* line = qobject_cast<QLineEdit*>(v->Widget()); e && line)
+            line->setSelection(e->SelStart(), e->SelLength());
     } else if (what == "front") {
         // a control comes in front of its siblings, a form's window to the foreground
         if (v->Control()->Parent()) {
@@ -565,7 +578,7 @@ void TQtView::Impl::Tray(TTrayIcon* t, const TNotice& n)
     }
 }
 
-void TQtView::Impl::FillMenu(QMenu* menu, TMenuItem* items)
+void TQtView::Impl::FillMenu(QMenu* menu, TMenuItem* items, TImageList* images)
 {
     for (int i = 0, n = items->Count(); i < n; ++i) {
         TMenuItem* item = items->Items(i);
@@ -575,10 +588,12 @@ void TQtView::Impl::FillMenu(QMenu* menu, TMenuItem* items)
             continue;
         }
         if (item->Count() > 0) {
-            FillMenu(menu->addMenu(MenuText(item->Caption())), item);
+            FillMenu(menu->addMenu(MenuText(item->Caption())), item, images);
             continue;
         }
         QAction* a = menu->addAction(MenuText(item->Caption()));
+        if (images && item->ImageIndex() >= 0 && item->ImageIndex() < images->Count())
+            a->setIcon(QIcon(QPixmap::fromImage(QtImage(images->Picture(item->ImageIndex())))));
         a->setEnabled(item->Enabled());
         a->setCheckable(item->Checked());
         a->setChecked(item->Checked());
@@ -602,7 +617,7 @@ void TQtView::Impl::Popup(TPopupMenu* m, int x, int y)
     if (auto it = menus.find(m); it != menus.end() && it->second) it->second->deleteLater();
     auto* menu = new QMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    FillMenu(menu, m->Items());
+    FillMenu(menu, m->Items(), m->Images());
     menus[m] = menu;
     menu->popup(QPoint(x, y));
 }

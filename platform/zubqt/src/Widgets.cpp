@@ -769,6 +769,23 @@ protected:
         default: break;
         }
         if (FForm->FormStyle() == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+        // the title bar's buttons as a form names them (all of them by default: the window
+        // system's own); a dialog or tool window has neither minimize nor maximize
+        const TBorderIcons icons = FForm->BorderIcons();
+        if (icons != (biSystemMenu | biMinimize | biMaximize) && FForm->BorderStyle() != bsNone) {
+            const bool sizes = FForm->BorderStyle() == bsSingle || FForm->BorderStyle() == bsSizeable;
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (sizes && (icons & biSystemMenu) && (icons & biMinimize))
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (sizes && (icons & biSystemMenu) && (icons & biMaximize))
+                flags |= Qt::WindowMaximizeButtonHint;
+            if (icons & biHelp) flags |= Qt::WindowContextHelpButtonHint;
+        }
+        const TSizeConstraints c = FForm->Constraints();
+        setMinimumSize(c.MinWidth, c.MinHeight);
+        setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX,
+                       c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
         if (!isVisible()) setWindowModality(FForm->Modal() ? Qt::ApplicationModal : Qt::NonModal);
         if (flags != windowFlags()) {
             const bool shown = isVisible();

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolTip>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMessageBox>
@@ -41,6 +43,7 @@
 #include "zub/ExtCtrls.h"
 #include "zub/Forms.h"
 #include "zub/Grids.h"
+#include "zub/ImgList.h"
 #include "zub/Menus.h"
 #include "zub/StdCtrls.h"
 #include "zubqt/QtServices.h"
@@ -516,6 +519,67 @@ TEST_F(ZubQtView, PopupMenuItemReachesItsHandler)
     shown->close();
     View().Pump();
     EXPECT_EQ(clicked, 1);
+}
+
+// A menu with an image list shows each item's picture; an item without one has none.
+TEST_F(ZubQtView, PopupMenuItemsShowTheirImages)
+{
+    auto* images = new TImageList(form);
+    TPicture red;
+    // one red pixel as a 24-bit BMP
+    const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0,   0, 1, 0,
+                                 0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0,   0, 0, 0,
+                                 0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 255, 0};
+    red.LoadFromBytes(String(reinterpret_cast<const char*>(bmp), sizeof bmp));
+    images->Add(red);
+    auto* menu = new TPopupMenu(form);
+    menu->SetImages(images);
+    for (int index : {0, -1}) {
+        auto* item = new TMenuItem(form);
+        item->SetCaption("Eintrag");
+        item->SetImageIndex(index);
+        menu->Items()->Add(item);
+    }
+    menu->Popup(30, 40);
+    View().Pump();
+    QMenu* shown = ShownMenu();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->actions().size(), 2);
+    EXPECT_FALSE(shown->actions()[0]->icon().isNull());
+    EXPECT_TRUE(shown->actions()[1]->icon().isNull());
+    shown->close();
+    View().Pump();
+}
+
+// The view does what the model asks of the window system: an edit's text selected whole, a
+// form's smallest size and title-bar buttons, the hint window hidden.
+TEST_F(ZubQtView, SelectionMinimumSizeIconsAndHint)
+{
+    auto* edit = Add<TEdit>(10, 10, 120, 21);
+    edit->SetText("Größe");
+    form->SetConstraints({200, 150, 0, 0});
+    form->SetBorderIcons(biSystemMenu | biMaximize);
+    ShowForm();
+    auto* line = qobject_cast<QLineEdit*>(W(edit));
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->hasSelectedText());
+    line->setFocus();  // as the dialog's first control has it: a line edit without focus drops its selection
+    View().Pump();
+    edit->SelectAll();
+    View().Pump();
+    EXPECT_EQ(line->selectedText(), QString::fromUtf8("Größe"));
+    QWidget* window = W(form);
+    EXPECT_EQ(window->minimumSize(), QSize(200, 150));
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+
+    QToolTip::showText(QPoint(50, 50), "Hinweis", window);
+    ASSERT_TRUE(QToolTip::isVisible());
+    Application->CancelHint();
+    View().Pump();
+    QTest::qWait(500);  // the tip fades out
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(ZubQtView, PopupMenuEntryDestroyedBeforeItsClickRunsIsNotClicked)

@@ -22,6 +22,14 @@ enum TPosition {
 };
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using TBorderIcons = unsigned;  // TBorderIcon bits
+
+// The smallest (and largest) size a user may give the form; 0: no limit.
+struct TSizeConstraints {
+    int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+    bool operator==(const TSizeConstraints&) const = default;
+};
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
@@ -80,6 +88,12 @@ public:
     void SetFormStyle(TFormStyle s);
     bool KeyPreview() const;
     void SetKeyPreview(bool v);
+    // The window's title-bar buttons (the system menu carries the close button).
+    TBorderIcons BorderIcons() const;
+    void SetBorderIcons(TBorderIcons icons);
+    // A form smaller than its new minimum grows to it.
+    TSizeConstraints Constraints() const;
+    void SetConstraints(const TSizeConstraints& c);
 
     // Becoming visible places the form by Position and fires OnShow; calls from a worker thread
     // run on the user-interface thread.
@@ -119,6 +133,8 @@ private:
     TPosition FPosition = poDesigned;
     TFormStyle FFormStyle = fsNormal;
     bool FKeyPreview = false;
+    TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TSizeConstraints FConstraints;
     std::atomic<bool> FModal{false};
     std::atomic<int> FModalResult{0};
     std::atomic<int> FMoveRequests{0};
@@ -182,6 +198,9 @@ public:
     // EAbort is silent. Handlers that throw in the message loop end up here.
     void HandleException();
     std::function<void(TObject* Sender, const std::exception& e)> OnException;
+    // Hides the hint window if one shows (the view is asked); counted for tests.
+    void CancelHint();
+    int HintCancels() const { return FHintCancels; }
 
 private:
     bool ProcessOnce();
@@ -192,6 +211,7 @@ private:
     String FTitle, FHelpFile;
     std::atomic<bool> FMainFormOnTaskbar{false};
     std::atomic<bool> FShowMainForm{true};
+    std::atomic<int> FHintCancels{0};
 };
 
 class TScreen : public TObject {

@@ -5,6 +5,8 @@
 #include "zub/Layout.h"
 #include "zub/Notices.h"
 
+class TImageList;
+
 class TMenuItem : public TComponent, public ILayoutTarget {
 public:
     explicit TMenuItem(TComponent* AOwner);
@@ -20,6 +22,9 @@ public:
     void SetVisible(bool v);
     bool Checked() const;
     void SetChecked(bool v);
+    // Its picture in the menu's image list, -1 for none.
+    int ImageIndex() const;
+    void SetImageIndex(int i);
 
     // Sub-items (not owned: their owner frees them).
     void Add(TMenuItem* item);
@@ -44,6 +49,7 @@ protected:
 private:
     String FCaption, FHint;
     bool FEnabled = true, FVisible = true, FChecked = false;
+    int FImageIndex = -1;
     TMenuItem* FParent = nullptr;
     std::vector<TMenuItem*> FItems;  // guarded by TreeLock
 };
@@ -63,6 +69,9 @@ public:
     TPoint PopupPoint() const;
     bool AutoPopup() const;
     void SetAutoPopup(bool v);
+    // The pictures of the items (ImageIndex), nullptr for none.
+    TImageList* Images() const;
+    void SetImages(TImageList* images);
 
     TNotifyEvent OnPopup;
 
@@ -78,4 +87,5 @@ private:
     int FPopupCount = 0;
     TPoint FPopupPoint;
     bool FAutoPopup = true;
+    TImageList* FImages = nullptr;
 };

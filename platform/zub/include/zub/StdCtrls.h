@@ -45,11 +45,18 @@ public:
     void SetMaxLength(int n);
     // User input: the text as typed.
     void UserSetText(const String& s) { SetText(s); }
+    // The selected characters (code points); a new text selects none. SelectAll selects the
+    // whole text and asks the view to show it so.
+    int SelStart() const;
+    int SelLength() const;
+    String SelText() const;
+    void SelectAll();
     bool SetLayoutProperty(const String& name, const TLayoutValue& value) override;
 
 private:
     bool FReadOnly = false;
     int FMaxLength = 0;
+    int FSelStart = 0, FSelLength = 0;
 };
 
 class TButton : public TControl {
