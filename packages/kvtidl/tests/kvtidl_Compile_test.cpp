@@ -412,6 +412,20 @@ TEST_F(KvtidlCompile, OneFileUnderSeveralSpellingsIsListedOnce)
     EXPECT_TRUE(SameFileName(list[0], FDir + "c.idl")) << list[0];
 }
 
+// A NUL in an include name: the system would read the name up to it, so "a.idl<NUL>/" was a.idl
+// again under a new name each level, and the scan never ended.
+TEST_F(KvtidlCompile, AnIncludeNameHoldingANulNamesNoFile)
+{
+    static const char text[] = "#include \"a.idl\0/\"\n#include \"c.idl\"\n";
+    const String a = Write("a.idl", String(text, sizeof text - 1));
+    Write("c.idl", "interface C {};\n");
+    TIdlFileDependencies deps;
+    TStringList list;
+    deps.ListDependentFiles(a, list, "");
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_TRUE(SameFileName(list[0], FDir + "c.idl")) << list[0];
+}
+
 TEST_F(KvtidlCompile, EmptyRootDirectoryIsTheProjectFolder)
 {
     const String idl = Write("p/a.idl", "interface A {};\n");

@@ -89,6 +89,9 @@ std::function<void(const String&)>& Hook()
 
 String ResolvePath(const String& name)
 {
+    // The system reads a name up to its first NUL: "a.idl\0/x" would be a.idl under another
+    // name. Such a name names no file.
+    if (name.find('\0') != String::npos) return String();
     String path = ConvertDelimiters(name);
     if (path.empty() || PathExists(path)) return path;
     const bool absolute = path[0] == '/';

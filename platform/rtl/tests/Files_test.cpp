@@ -40,6 +40,19 @@ TEST(Files, CaseInsensitiveLookupOfEachComponent)
     EXPECT_FALSE(DirectoryExists(dir + "daten/bilder/kugel1.gif"));
 }
 
+// The system reads a name only up to a NUL: such a name must not reach the file it would cut to.
+TEST(Files, ANameHoldingANulNamesNoFile)
+{
+    String dir = FreshTestDir();
+    Put(dir + "a.idl", "x");
+    ASSERT_TRUE(ForceDirectories(dir + "sub"));
+    const String nul(1, '\0');
+    EXPECT_FALSE(FileExists(dir + "a.idl" + nul + "/b"));
+    EXPECT_FALSE(DirectoryExists(dir + "sub" + nul + "x"));
+    EXPECT_EQ(ResolvePath(dir + "a.idl" + nul), "");
+    EXPECT_TRUE(FileExists(dir + "a.idl"));
+}
+
 TEST(Files, AnExactMatchWinsOverOtherCases)
 {
     String dir = FreshTestDir();
