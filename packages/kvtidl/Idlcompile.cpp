@@ -482,7 +482,7 @@ bool TIdlCompilerHelper::IdlAll(const String& file, const TStrings* fileList,
             const auto gen = GetAddIdlGenUnits(unit, opts, projectDir);
             for (int i = 0; i < gen->Count(); ++i)
                 if (OnAnnounceGenUnit)
-                    OnAnnounceGenUnit((*gen)[i], ChangeFileExt((*gen)[i], "." + opts.HeaderSuffix()));
+                    OnAnnounceGenUnit((*gen)[i], ChangeFileExt((*gen)[i], opts.HeaderExt()));
             continue;
         }
         if (checkOnly) return true;

@@ -369,6 +369,12 @@ String TIdlCppOptions::CalcHdrDir(const String& defaultDir) const
     return ExpandRootMacro(d);
 }
 
+String TIdlCppOptions::HeaderExt() const
+{
+    const String s = HeaderSuffix();
+    return !s.empty() && s[0] == '.' ? s : "." + s;
+}
+
 String TIdlCppOptions::MakeName(const String& folder, const String& baseDir, const String& idlFile,
                                 const String& ext, const String& suffixIn) const
 {

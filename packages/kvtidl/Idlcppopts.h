@@ -92,6 +92,8 @@ public:
     void SetGenIncludeFilesCode(bool v) { SetBoolValue(TKrotexSwitchId::swGenIncludeFilesCode, v); }
     String HeaderSuffix() const { return GetStrValue(TKrotexSwitchId::swHeaderSuffix); }
     void SetHeaderSuffix(const String& v) { SetStrValue(TKrotexSwitchId::swHeaderSuffix, v); }
+    // The headers' extension: "." and the suffix (krotex takes "-hdr_suffix .h" as "h").
+    String HeaderExt() const;
     String IncludePath() const { return GetStrValue(TKrotexSwitchId::swIncludePath); }
     void SetIncludePath(const String& v) { SetStrValue(TKrotexSwitchId::swIncludePath, v); }
     bool GenObjectWrapper() const { return GetBoolValue(TKrotexSwitchId::swGenObjectWrapper); }

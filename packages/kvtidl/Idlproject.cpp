@@ -240,7 +240,7 @@ String TIdlOptionsUpdater::GetGenFileName(IQCppProject* project, const String& i
     // the header lies where krotex writes it: in the header folder when a switch names one
     const TIdlCppOptions opts = IdlGenOptions(sym.Options().Text(), RootDir(project));
     return ExtractFilePath(opts.MakeClientHeaderName(project->Directory(), idlFile)) +
-           ChangeFileExt(ExtractFileName(source), "." + opts.HeaderSuffix());
+           ChangeFileExt(ExtractFileName(source), opts.HeaderExt());
 }
 
 std::unique_ptr<TRemoveGenModulesTransaction>

@@ -225,14 +225,21 @@ namespace {
 TEST_F(KvtidlProjectUpdater, GeneratedHeadersOnlyOfSourcesTheProjectFileLists)
 {
     // an XML project here; the make-file form parses its rules for the same answer
-    for (const char* file : {"", "M.mak"}) {
+    // krotex takes "-hdr_suffix .h" as "h": the header ends in ".h", not "..h"
+    struct TCase {
+        const char* File;
+        const char* Switches;
+    };
+    for (const TCase& c : {TCase{"", "-boa -hdr_suffix h"}, TCase{"M.mak", "-boa -hdr_suffix h"},
+                           TCase{"D.mak", "-boa -hdr_suffix .h"}}) {
+        const String file = c.File;
         TIntfPtr<IQCppProject> p = project;
-        if (*file) {
+        if (!file.empty()) {
             hostimpl::NewCppProject(dir + file);
             p = ActiveCppProject();
         }
         p->AddItem(dir + "bank.idl");
-        p->SetOptionValue(dir + "bank.idl", "krotex", "switches", "-boa -hdr_suffix h");
+        p->SetOptionValue(dir + "bank.idl", "krotex", "switches", c.Switches);
         std::unique_ptr<TIdlOptionsUpdaterBase> u(NewIdlOptionsUpdater(p.get()));
         EXPECT_EQ(u->GetGenFileName(p.get(), dir + "bank.idl", 0), "") << "no rules yet";
         u->UpdateIDLRules(p.get());
