@@ -28,6 +28,17 @@ QPrinter& SharedPrinter()
     return *printer;
 }
 
+// A box or dialog shown while a window that stays on top is up (a splash) would open behind it
+// where a window manager keeps that window above the others: it stays on top itself.
+void AboveStayOnTop(QWidget& dialog)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &dialog && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+            dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+            return;
+        }
+}
+
 }  // namespace
 
 // ---- dialogs
@@ -55,6 +66,7 @@ int TQtDialogs::MessageBox(const TDialogRequest& r)
     const int escape = (r.Buttons & mbCancel) ? mrCancel : (r.Buttons & mbNo) ? mrNo : mrOk;
     for (auto& [b, res] : results)
         if (res == escape) box.setEscapeButton(b);
+    AboveStayOnTop(box);
     RunQtModal([&] { box.exec(); });
     auto it = results.find(box.clickedButton());
     return it == results.end() ? escape : it->second;
@@ -64,6 +76,7 @@ bool TQtDialogs::PrintDialog()
 {
     QPrintDialog dialog(&SharedPrinter(), QApplication::activeWindow());
     dialog.setWindowTitle("Drucken");
+    AboveStayOnTop(dialog);
     int result = QDialog::Rejected;
     RunQtModal([&] { result = dialog.exec(); });
     return result == QDialog::Accepted;

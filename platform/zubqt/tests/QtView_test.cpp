@@ -677,6 +677,7 @@ public:
             if (!box) return;
             title = box->windowTitle();
             message = box->text();
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == FText) {
                     FTimer.stop();
@@ -686,6 +687,7 @@ public:
         FTimer.start(1);
     }
     QString title, message;
+    bool onTop = false;
 
 private:
     QString FText;
@@ -703,6 +705,21 @@ TEST_F(ZubQtView, MessageBoxAnswersWithTheButtonChosen)
     EXPECT_EQ(ShowDialog(r), mrYes);
     EXPECT_EQ(clicker.title, "Beispiel 2009");
     EXPECT_EQ(clicker.message, QString::fromUtf8("Möchten Sie die Zahlen aktualisieren?"));
+}
+
+// A splash stays above the other windows where a window manager keeps it there: a box shown
+// while one is up would open behind it, so the box stays on top as well.
+TEST_F(ZubQtView, BoxShownWhileAWindowStaysOnTopStaysOnTopItself)
+{
+    for (const TFormStyle style : {fsNormal, fsStayOnTop}) {
+        form->SetFormStyle(style);
+        ShowForm();
+        TBoxClicker clicker("OK");
+        EXPECT_EQ(MessageBox("Fehler", "Info", MB_OK | MB_ICONERROR), IDOK);
+        EXPECT_EQ(clicker.onTop, style == fsStayOnTop);
+        form->Hide();
+        View().Pump();
+    }
 }
 
 TEST_F(ZubQtView, BoxAskedByAWorkerIsShownWhileTheMessageLoopRuns)

@@ -88,19 +88,34 @@ class Bildschirm:
             raise Fehlschlag("Xvfb did not start")
         self.display = ":" + nummer.decode().strip()
 
+    def fenstermanager(self):
+        """Starts a window manager on the display (one that keeps windows above others as they
+        ask, as a desktop does) and waits until it manages the screen."""
+        env = dict(os.environ, DISPLAY=self.display)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+
+        def laeuft():
+            r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                               text=True, timeout=20)
+            return "window id" in r.stdout
+        warte(laeuft, 20, "the window manager")
+
     def beenden(self):
-        self.prozess.terminate()
-        try:
-            self.prozess.wait(10)
-        except subprocess.TimeoutExpired:
-            self.prozess.kill()
+        wm = getattr(self, "wm", None)
+        for prozess in ([wm] if wm else []) + [self.prozess]:
+            prozess.terminate()
+            try:
+                prozess.wait(10)
+            except subprocess.TimeoutExpired:
+                prozess.kill()
 
 
 class Programm:
     """One run of the program: its folder, its process, its screen."""
 
     def __init__(self, test, name, argumente=("/NOSPLASH",), umgebung=None, ordner=None,
-                 arbeitsordner_home=False, befehl=None, vorher=None):
+                 arbeitsordner_home=False, befehl=None, vorher=None, fenstermanager=False):
         self.test = test
         self.schritt = 0
         self.bilder = os.path.join(SCREENS, name)
@@ -116,6 +131,8 @@ class Programm:
             vorher(self.ordner)
         self.sonde = os.path.join(self.tmp, "probe.sock")
         self.schirm = Bildschirm()
+        if fenstermanager:
+            self.schirm.fenstermanager()
         env = dict(os.environ)
         for weg in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"):
             env.pop(weg, None)
@@ -398,6 +415,8 @@ class Fenstertest(unittest.TestCase):
         return ordner
 
     def starte(self, name, **kw):
+        if kw.get("fenstermanager") and shutil.which("openbox") is None:
+            self.skipTest("missing openbox (scripts/install-deps installs it)")
         p = Programm(self, name, **kw)
         self.programme.append(p)
         return p

@@ -169,6 +169,30 @@ class Schreibschutz(fenster.Fenstertest):
     def test_voller_Ordner(self):
         self.starte_und_beende("voll", self.voll(), "No space left on device", "Der Datenträger ist voll.")
 
+    def test_Box_vor_dem_Splash(self):
+        """Started as a launcher does (with the splash) on a read-only folder that lacks its
+        "test" folder, under a window manager that keeps the splash above other windows: the
+        box that says why the program cannot start stands in front of the splash, whole and
+        answerable."""
+        ordner = self.ordner_auf_tmpfs()
+        shutil.rmtree(os.path.join(ordner, "test"))
+        subprocess.run(["mount", "-o", "remount,ro", ordner], check=True)
+        p = self.starte("Box_vor_dem_Splash", ordner=ordner, argumente=(), arbeitsordner_home=True,
+                        fenstermanager=True)
+        box = p.warte_box(60)
+        self.assertIsNotNone(p.formular("Form3"), "the box comes while the splash is up")
+        text = next(t for t in box["parts"] if t["kind"] == "label" and "schreibgeschützt" in t["text"])
+
+        def gruen(punkte):
+            """The splash's green where the box's text should be."""
+            return [px for reihe in punkte for px in reihe if px[1] > px[0] + 40 and px[1] > px[2] + 40]
+        p.warte(lambda: not gruen(p.pixel_jetzt(text)), 15, "the box's text in front of the splash")
+        p.bild("Box_vor_dem_Splash")
+        p.druecke(box, "OK")
+        p.warte_ende(30)
+        self.keine_Fehler_im_Protokoll(p)
+        self.assertFalse(os.path.exists(os.path.join(ordner, "test")))
+
     def test_Lauf_auf_vollem_Datentraeger(self):
         """The disk fills while step 1 writes its combinations: the run stops, and why stays in
         the status line while the pointer passes the pictures, until something else is started."""
