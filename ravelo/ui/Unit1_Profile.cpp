@@ -4,6 +4,7 @@
 #include "Dateifehler.h"
 #include "Unit1_intern.h"
 
+#include <utility>
 #include <vector>
 
 #include "Tippdateien.h"
@@ -162,8 +163,7 @@ void TForm1::save_profil(TObject*)
         const int i = liste.IndexOf(name);
         if (i >= 0) name = liste[i];
 
-        TStringList profil;
-        profil.Add(String("[") + PROFIL_SEKTION + "]");
+        std::vector<std::pair<String, String>> profil;
         for (const String& schluessel : Profilschluessel()) {
             TComponent* c = FindComponent(schluessel);
             String wert;
@@ -173,12 +173,13 @@ void TForm1::save_profil(TObject*)
                 wert = box->Checked() ? "true" : "false";
             else if (auto* knopf = dynamic_cast<TRadioButton*>(c))
                 wert = knopf->Checked() ? "true" : "false";
-            profil.Add(schluessel + "=" + wert);
+            profil.emplace_back(schluessel, wert);
         }
         // The settings first, then the list: an interrupted save leaves at worst a file that no
-        // list line names, never a listed profile with half its keys.
+        // list line names, never a listed profile with half its keys. Only the program's keys
+        // are written: sections and keys the user added to the file stay.
         try {
-            profil.SaveToFile(Profildatei(name));
+            TIniFile(Profildatei(name)).WriteStrings(PROFIL_SEKTION, profil);
             Profil_entfernen(liste, name);
             liste.Add(name);
             liste.SaveToFile(datei);

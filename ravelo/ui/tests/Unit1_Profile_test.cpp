@@ -10,6 +10,7 @@
 #include "Schrittfenster.h"
 #include "Updatefenster.h"
 #include "rtl/Clock.h"
+#include "rtl/IniFiles.h"
 #include "zub/Dialogs.h"
 
 namespace {
@@ -144,6 +145,29 @@ TEST_F(ProfilTest, AnEmptyNameSavesTheDefaultProfile)
     EXPECT_EQ(Datei("profile.txt"), "Abend\nMusterprofil\n");
     EXPECT_EQ(Datei("Musterprofil.ini"), MUSTERPROFIL_INI);
     EXPECT_EQ(Datei(".ini"), "<keine Datei>");
+}
+
+// The program owns the keys of its table; a section or key the user added, and a key's old place,
+// stay as they were.
+TEST_F(ProfilTest, SavingKeepsWhatTheUserAddedToTheProfileFile)
+{
+    schreibe("profile.txt", {"Musterprofil", "Abend"});
+    schreibe("Abend.ini", {"[Notizen]", "Text=Samstag spielen", "", "[Sarnik]", "Edit1=9", "Eigener=ja",
+                           "; mein Kommentar"});
+    form->ComboBox3->SetText("Abend");
+    form->save_profil(nullptr);
+
+    const String datei = Datei("Abend.ini");
+    EXPECT_THAT(datei, ::testing::StartsWith("[Notizen]\nText=Samstag spielen\n\n[Sarnik]\nEdit1=6\n"));
+    EXPECT_THAT(datei, ::testing::HasSubstr("\nEigener=ja\n"));
+    EXPECT_THAT(datei, ::testing::HasSubstr("\n; mein Kommentar\n"));
+    TIniFile ini(ordner + "Abend.ini");
+    TStringList schluessel;
+    ini.ReadSection("Sarnik", schluessel);
+    EXPECT_EQ(schluessel.Count(), 33);
+    EXPECT_EQ(ini.ReadString("Sarnik", "RadioButton5", "?"), "false");
+    EXPECT_EQ(Datei("profile.txt"), "Musterprofil\nAbend\n");
+    EXPECT_TRUE(Meldungen().empty());
 }
 
 // Every key of every control kind survives a save and a load; what is no part of a profile keeps
