@@ -126,9 +126,9 @@ String Mangel(std::string_view zeile)
     return "Der Ziehung " + genannt + (mehrere ? " fehlen " : " fehlt ") + was + ".";
 }
 
-// The archive's draws as the archive reader counts them; false (and why) when they cannot be
-// counted: the file cannot be read, is not in the archive's format, or holds text but no line
-// the reader takes for a draw.
+// The archive's draw lines, those of the years the statistics skip too, as a user counts them;
+// false (and why) when they cannot be counted: the file cannot be read, is not in the archive's
+// format, or holds text but no line the reader takes for a draw.
 bool zaehle_Archiv(const String& archivdatei, TArchivpruefung& p, std::vector<String>& zeilen)
 {
     // Whatever stands in the archive's place is counted; only a missing archive holds no draws.
@@ -148,7 +148,7 @@ bool zaehle_Archiv(const String& archivdatei, TArchivpruefung& p, std::vector<St
     kern::fuer_jede_Zeile(bytes, std::string_view::npos, [&](std::string_view zeile) {
         const CDorovZahlen::TArchivzeile z = CDorovZahlen::lies_Zeile(zeile);
         Ziehungszeile |= z.beginnt_mit_Zahl;
-        p.alt += z.ist_Ziehung;
+        p.alt += z.beginnt_mit_Zahl;
         Text |= !ohne_Leer_am_Ende(zeile).empty();
         zeilen.emplace_back(ohne_Leer_am_Ende(zeile));
         return true;
@@ -170,7 +170,7 @@ TArchivpruefung pruefe(const Zeilen& neu, const String& archivdatei)
     for (const std::string_view& zeile : neu) {
         ganze += ist_Ziehungszeile(zeile);
         const CDorovZahlen::TArchivzeile z = CDorovZahlen::lies_Zeile(zeile);
-        p.neu += z.ist_Ziehung;
+        p.neu += z.beginnt_mit_Zahl;
         if (z.beginnt_mit_Zahl) letzte = &zeile;
     }
     if (ganze == 0) {

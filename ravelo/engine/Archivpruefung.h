@@ -1,8 +1,8 @@
 #pragma once
 // Whether new archive text from an update may replace dorov_zahlen.txt: it must hold draw lines,
-// only whole draws where it differs from the archive, and no fewer draws than the archive holds
-// now as the program reads it, so neither route can empty, shorten or overwrite the user's
-// archive with a page or a file that is not one.
+// only whole draws where it differs from the archive, and no fewer draw lines than the archive
+// holds now (the years the statistics skip count too, as a user counts them), so neither route
+// can empty, shorten or overwrite the user's archive with a page or a file that is not one.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -33,8 +33,8 @@ enum class TArchivurteil {
 
 struct TArchivpruefung {
     TArchivurteil urteil = TArchivurteil::gut;
-    int neu = 0;  // draws in the new text, as the archive reader counts them
-    int alt = 0;  // draws in the archive now
+    int neu = 0;  // draw lines in the new text, as the archive reader finds them
+    int alt = 0;  // draw lines in the archive now
     String zeile;  // unvollstaendig: the draw line that is not whole
     String grund;  // unvollstaendig: what it lacks; Archiv_unlesbar: why the archive cannot be counted
 };

@@ -45,9 +45,10 @@ TEST_F(ArchivpruefungTest, DownloadIsRefusedWhenBrokenEmptyJunkHtmlOrShort)
     EXPECT_EQ(Einwand_gegen_Download(23, "01.07.09,1,2,3,4,5,6,7\n", ordner + "fehlt.txt"), "");
 }
 
-// The archive's draws are counted as the program reads them, so an archive in a form the
+// The archive's draw lines are counted as the program finds them, so an archive in a form the
 // strict draw line does not take (four-digit years, single-digit days) is not beaten by a
-// shorter file; an archive that cannot be counted is never replaced.
+// shorter file; the years the statistics skip count on both sides, as a user counts the lines;
+// an archive that cannot be counted is never replaced.
 TEST_F(ArchivpruefungTest, ArchiveIsCountedAsTheProgramReadsItAndKeptWhenItCannotBe)
 {
     const String archiv = ordner + "dorov_zahlen.txt";
@@ -71,7 +72,13 @@ TEST_F(ArchivpruefungTest, ArchiveIsCountedAsTheProgramReadsItAndKeptWhenItCanno
          "Die Datei auf dem Server enthält nur 1 Ziehungen, das Archiv aber 5."},
         {"einstellige Tage", "1.6.26,1,2,3,4,5,6,7\n3.6.26,8,9,10,11,12,13,14\n", eine,
          "Die Datei auf dem Server enthält nur 1 Ziehungen, das Archiv aber 2."},
-        {"Jahre 82 bis 86 zaehlen nicht", "01.01.84,1,2,3,4,5,6,7\n01.01.85,1,2,3,4,5,6,7\n", eine, ""},
+        // The statistics skip these years, a user who counts the lines does not.
+        {"Jahre 82 bis 86 zaehlen mit", "01.01.84,1,2,3,4,5,6,7\n01.01.85,1,2,3,4,5,6,7\n", eine,
+         "Die Datei auf dem Server enthält nur 1 Ziehungen, das Archiv aber 2."},
+        {"Jahre 55 und 56 auf beiden Seiten",
+         "06.10.55,1,2,3,4,5,6,7\n13.10.55,1,2,3,4,5,6,7\n05.01.57,1,2,3,4,5,6,7\n04.01.86,1,2,3,4,5,6,7\n",
+         "06.10.55,1,2,3,4,5,6,7\n05.01.57,1,2,3,4,5,6,7\n" + eine,
+         "Die Datei auf dem Server enthält nur 3 Ziehungen, das Archiv aber 4."},
         {"UTF-16", utf16, eine,
          "Die Datei dorov_zahlen.txt ist nicht im Format des Archivs (Text, eine Ziehung je Zeile): sie ist "
          "als UTF-16 gespeichert."},
