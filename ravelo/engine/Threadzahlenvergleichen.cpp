@@ -20,6 +20,7 @@ std::atomic<IVergleichFenster*> g_fenster{nullptr};
 // Bare name: the INI class puts it in the Windows-directory stand-in.
 const char* const FAVORITEN_INI = DATEI_UMGEBUNG;
 const char* const ZAHLEN_WERDEN_VERGLICHEN = "Zahlen werden verglichen!!!!";
+const char* const VERGLEICH_NICHT_MOEGLICH = "Zahlenvergleich nicht möglich!!!!";
 
 // Where the comparison starts from.
 enum class Modus {
@@ -136,7 +137,8 @@ std::optional<Vergleich> Startvergleich(IVergleichFenster& f, const TStringList&
     f.ListBox1({ZAHLEN_WERDEN_VERGLICHEN}, "", "", "");
     f.ListBox1_ShowHint(false);
     if (history.Count() == 0) {
-        if (f.pruefe_Tippdatum(true)) f.ListBox1(Starthinweis(), "", "", STARTHINWEIS_SYMBOLE);
+        // No run yet: the status must not stay, whether or not the tip date's draw is known.
+        f.ListBox1(Starthinweis(), "", "", STARTHINWEIS_SYMBOLE);
         return std::nullopt;
     }
     // Runs for the coming draw have nothing to compare yet: take the newest run before them.
@@ -146,7 +148,7 @@ std::optional<Vergleich> Startvergleich(IVergleichFenster& f, const TStringList&
     const String schluessel = history[k];
     if (!ist_Tippschluessel(Trim(schluessel))) {
         // A cut line (a crash while it was written) names no tips file: say so instead of failing.
-        f.ListBox1({"Zahlenvergleich nicht möglich!!!!", "history.txt ist unvollständig:", schluessel});
+        f.ListBox1({VERGLEICH_NICHT_MOEGLICH, "history.txt ist unvollständig:", schluessel});
         OutputDebugStringA("ThreadZahlenVergleichen: kein Tippschlüssel in history.txt: " + schluessel);
         return std::nullopt;
     }
@@ -167,7 +169,7 @@ std::optional<Vergleich> waehle_Vergleich(IVergleichFenster& f, const TStringLis
         return Vergleich{Modus::Favoriten, "", ""};
     }
     const String schluessel = f.ComboBox2();
-    f.ListBox1({"Zahlenvergleich nicht möglich!!!!", schluessel});
+    f.ListBox1({VERGLEICH_NICHT_MOEGLICH, schluessel});
     TStringList dummy;
     dummy.Add(DUMMY_ZEILE);
     dummy.SaveToFile(ProgrammDatei(DATEI_DUMMY));
@@ -175,11 +177,15 @@ std::optional<Vergleich> waehle_Vergleich(IVergleichFenster& f, const TStringLis
 }
 
 // The archive line of the draw compared with: the newest for the favourites, else the newest
-// of the draw's date. Nothing when the archive holds none.
+// of the draw's date. Nothing when the archive holds none or cannot be read.
 std::optional<String> Ziehungszeile(const Vergleich& v)
 {
     TStringList archiv;
-    archiv.LoadFromFile(ProgrammDatei(v.modus == Modus::Platzhalter ? DATEI_DUMMY : DATEI_DOROV_ZAHLEN));
+    try {
+        archiv.LoadFromFile(ProgrammDatei(v.modus == Modus::Platzhalter ? DATEI_DUMMY : DATEI_DOROV_ZAHLEN));
+    } catch (const EFOpenError&) {
+        return std::nullopt;
+    }
     if (v.modus == Modus::Favoriten) {
         if (archiv.Count() == 0) return std::nullopt;
         return archiv[archiv.Count() - 1];
@@ -199,9 +205,19 @@ Ziehungszahlen Zahlen_der_Ziehung(const String& ziehungszeile)
     return ziehung;
 }
 
+// Why the comparison cannot take place, in place of the status that announced it.
+std::vector<String> nichts_zu_vergleichen(const Vergleich& v, bool ohne_Ziehung)
+{
+    if (v.modus == Modus::Favoriten)
+        return {VERGLEICH_NICHT_MOEGLICH,
+                ohne_Ziehung ? "Das Archiv enthält keine Ziehung!" : "Keine Favoritten eingegeben!"};
+    return {VERGLEICH_NICHT_MOEGLICH,
+            ohne_Ziehung ? "Die Ziehung fehlt im Archiv:" : "Keine Tipps vorhanden zu:", v.schluessel};
+}
+
 std::vector<String> Kopfzeilen(const Vergleich& v, const String& ziehungszeile)
 {
-    if (v.modus == Modus::Platzhalter) return {"Zahlenvergleich nicht möglich!!!!", v.schluessel};
+    if (v.modus == Modus::Platzhalter) return {VERGLEICH_NICHT_MOEGLICH, v.schluessel};
     if (v.modus == Modus::Favoriten) return {"Favoritten überprüft mit:", ziehungszeile.substr(0, 8)};
     return {"Zahlen überprüft vom:", v.schluessel};
 }
@@ -300,13 +316,25 @@ void ThreadZahlenVergleichen::ausfuehren(IVergleichFenster& f)
     const std::optional<Vergleich> v = waehle_Vergleich(f, history, favoriten_an);
     if (!v) return;
     const std::optional<String> ziehungszeile = Ziehungszeile(*v);
-    if (!ziehungszeile) return;
+    if (!ziehungszeile) {
+        f.ListBox1(nichts_zu_vergleichen(*v, true));
+        return;
+    }
     const Ziehungszahlen ziehung = Zahlen_der_Ziehung(*ziehungszeile);
 
     TStringList tipps;
-    tipps.LoadFromFile(v->modus == Modus::Favoriten
-                           ? ProgrammDatei(DATEI_FAVORITEN)
-                           : ProgrammDatei(Dateiname(DATEI_AUSGEWAEHLT, v->schluessel)));
+    try {
+        tipps.LoadFromFile(v->modus == Modus::Favoriten
+                               ? ProgrammDatei(DATEI_FAVORITEN)
+                               : ProgrammDatei(Dateiname(DATEI_AUSGEWAEHLT, v->schluessel)));
+    } catch (const EFOpenError&) {
+    }
+    bool ein_Tipp = false;
+    for (int i = 0; i < tipps.Count() && !ein_Tipp; ++i) ein_Tipp = !Trim(tipps[i]).empty();
+    if (!ein_Tipp) {
+        f.ListBox1(nichts_zu_vergleichen(*v, false));
+        return;
+    }
     Vergleichsliste liste;
     liste.zeilen = Kopfzeilen(*v, *ziehungszeile);
     f.vergleich_beim_Start_loeschen();

@@ -225,7 +225,8 @@ TEST_F(VergleichTest, WorksOnTheWindowThatInstalledItself)
                                      "        0.  1,  2,  3,  4,  5,  6 ->6"));
 }
 
-TEST_F(VergleichTest, RunWhoseDrawIsMissingEndsWithTheStatus)
+// Whenever nothing can be compared, the status that announced the comparison gives way to why.
+TEST_F(VergleichTest, StartUpRunWhoseDrawIsMissingSaysSo)
 {
     schreibe("dorov_zahlen.txt", {"05.08.09,10,20,30,40,45,49,1"});
     schreibe("history.txt", {"08-08-2009-aus20_Index-1*"});
@@ -233,7 +234,8 @@ TEST_F(VergleichTest, RunWhoseDrawIsMissingEndsWithTheStatus)
 
     EXPECT_TRUE(laufe());
     EXPECT_EQ(fehler, nullptr);
-    EXPECT_THAT(Liste(), ElementsAre("Zahlen werden verglichen!!!!"));
+    EXPECT_THAT(Liste(), ElementsAre("Zahlenvergleich nicht möglich!!!!",
+                                     "Die Ziehung fehlt im Archiv:", "08-08-2009-aus20_Index-1*"));
     EXPECT_TRUE(form->vergleich_beim_Start);
 }
 
@@ -284,12 +286,12 @@ TEST_F(VergleichTest, EmptyHistoryAtStartUpAsksForASarnikRun)
     EXPECT_EQ(form->zeilen_symbol1, "4,5,6,");
 }
 
-TEST_F(VergleichTest, EmptyHistoryWithTheTipDrawUnknownOnlyShowsTheStatus)
+TEST_F(VergleichTest, EmptyHistoryWithTheTipDrawUnknownAsksForASarnikRunToo)
 {
     schreibe("history.txt", {});
     EXPECT_TRUE(laufe());
-    EXPECT_THAT(Liste(), ElementsAre("Zahlen werden verglichen!!!!"));
-    EXPECT_EQ(form->zeilen_symbol1, "");
+    EXPECT_THAT(Liste(), ElementsAreArray(Starthinweis()));
+    EXPECT_EQ(form->zeilen_symbol1, "4,5,6,");
 }
 
 TEST_F(VergleichTest, WaitsForStartUpAndTheDrawUpdateOnTheClock)
@@ -326,15 +328,56 @@ TEST_F(VergleichTest, StartUpOnAHistoryWhoseLastLineIsCutSaysSo)
     }
 }
 
-TEST_F(VergleichTest, MissingTipsFileEndsTheComparison)
+TEST_F(VergleichTest, NoTipsOrFavouritesToCompareSaysSo)
 {
     schreibe("history.txt", {"08-08-2009-aus20_Index-1*"});
-    Lauf_gewaehlt("08-08-2009-aus20_Index-1*");
+    const std::vector<String> keine_Tipps = {"Zahlenvergleich nicht möglich!!!!",
+                                             "Keine Tipps vorhanden zu:", "08-08-2009-aus20_Index-1*"};
+    const std::vector<String> keine_Favoriten = {"Zahlenvergleich nicht möglich!!!!",
+                                                 "Keine Favoritten eingegeben!"};
+    struct Fall {
+        const char* name;
+        bool favoriten, beim_Start;
+        std::vector<String> datei;  // empty: no file
+        std::vector<String> liste;
+    };
+    const Fall faelle[] = {
+        {"gewaehlter Lauf ohne Tippdatei", false, false, {}, keine_Tipps},
+        {"Start ohne Tippdatei", false, true, {}, keine_Tipps},
+        {"leere Tippdatei", false, false, {"", " "}, keine_Tipps},
+        {"ohne Favoritendatei", true, true, {}, keine_Favoriten},
+        {"leere Favoritendatei", true, true, {""}, keine_Favoriten},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const String datei = ordner + (f.favoriten ? String("meineFavoritten.txt") : String(TIPPS_0808));
+        ASSERT_TRUE(DeleteFile(datei) || !FileExists(datei));
+        if (!f.datei.empty()) {
+            String inhalt;
+            for (const String& z : f.datei) inhalt += z + "\n";
+            AtomicWriteFile(datei, inhalt);
+        }
+        TIniFile("environment.ini").WriteString("Favoritten", "CheckBox1", f.favoriten ? "true" : "false");
+        Lauf_gewaehlt(f.beim_Start ? "12-08-2009-aus20_Index-1*" : "08-08-2009-aus20_Index-1*");
+        form->vergleich_beim_Start = f.beim_Start;
+
+        EXPECT_TRUE(laufe());
+        EXPECT_EQ(fehler, nullptr);
+        EXPECT_THAT(Liste(), ElementsAreArray(f.liste));
+    }
+}
+
+TEST_F(VergleichTest, FavouritesWithoutAnyDrawInTheArchiveSaySo)
+{
+    TIniFile("environment.ini").WriteString("Favoritten", "CheckBox1", "true");
+    schreibe("history.txt", {"08-08-2009-aus20_Index-1*"});
+    schreibe("meineFavoritten.txt", {"1.3, 7, 12, 25, 33, 41 -0 0"});
+    ASSERT_TRUE(DeleteFile(ordner + "dorov_zahlen.txt"));
 
     EXPECT_TRUE(laufe());
-    ASSERT_NE(fehler, nullptr);
-    EXPECT_THROW(std::rethrow_exception(fehler), EFOpenError);
-    EXPECT_THAT(Liste(), ElementsAre("Zahlen werden verglichen!!!!"));
+    EXPECT_EQ(fehler, nullptr);
+    EXPECT_THAT(Liste(),
+                ElementsAre("Zahlenvergleich nicht möglich!!!!", "Das Archiv enthält keine Ziehung!"));
 }
 
 }  // namespace
