@@ -14,3 +14,7 @@ String Dateifehler_Satz(const String& satz, const String& systemtext);
 String Fehlerzeile(const String& kopf, const String& satz, const String& systemtext);
 // satz, the reason, then the system's text.
 String Dateifehler_Text(const String& satz, const Exception& e);
+// The text of an error for a box: a file the runtime could not open, read, write or create (its
+// own English text) becomes what failed and why in German, with the system's text on a line of
+// its own; any other error keeps its text, which is the program's own.
+String Fehler_auf_Deutsch(const std::exception& e);

@@ -4,6 +4,7 @@
 
 #include "Auslegen.h"
 #include "Einzelstart.h"
+#include "Fehlerkasten.h"
 #include "Programmordner.h"
 #include "Tippdateien.h"
 #include "Unit1.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     std::unique_ptr<TQtView> ansicht;
     try {
         Application->Initialize();
+        // The runtime's file errors are English: the box says in German what failed.
+        Application->OnException = Fehler_zeigen;
         // The program works in its own folder whatever folder it was started in (a desktop
         // launcher starts it in the home folder); the main window reports a folder it cannot
         // set up.

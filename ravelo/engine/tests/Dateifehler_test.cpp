@@ -1,7 +1,12 @@
 // A failed write told in German: the cause the system names, then its own text on a line apart.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "Dateifehler.h"
+#include "rtl/Files.h"
+#include "rtl/IniFiles.h"
 
 namespace {
 
@@ -36,6 +41,60 @@ TEST(Dateifehler, SatzGrundUndSystemtext)
         Dateifehler_Text("Das Profil \"a\" kann nicht gespeichert werden!", EInOutError("kaputt")),
         "Das Profil \"a\" kann nicht gespeichert werden! Ist der Datenträger voll oder schreibgeschützt?\n\n"
         "Meldung des Systems: kaputt");
+}
+
+// What the runtime raises when a file fails, told in German for a box: which file, what could not
+// be done, why, and the system's text on a line apart. The failures are real where the system
+// can be made to fail here; the others carry the runtime's own wording.
+TEST(Dateifehler, DieDateifehlerDerLaufzeitAufDeutsch)
+{
+    const String ordner = "/tmp/ravelo-dateifehler-fehlt/";
+    auto Text = [](auto tun) {
+        try {
+            tun();
+        } catch (const std::exception& e) {
+            return Fehler_auf_Deutsch(e);
+        }
+        return String("kein Fehler");
+    };
+    const String system = "\n\nMeldung des Systems: ";
+    struct Fall {
+        const char* name;
+        String text;
+        String erwartet;
+    };
+    const Fall faelle[] = {
+        {"fehlt", Text([&] { ReadFileBytes(ordner + "dorov_zahlen.txt"); }),
+         "Die Datei dorov_zahlen.txt kann nicht geöffnet werden! Die Datei oder ihr Ordner fehlt." + system +
+             "Cannot open file \"" + ordner + "dorov_zahlen.txt\". " + std::strerror(ENOENT)},
+        {"Datenträger voll", Text([] { AppendToFile("/dev/full", "x"); }),
+         "Die Datei full kann nicht gespeichert werden! Der Datenträger ist voll." + system +
+             "Cannot write file \"/dev/full\". " + std::strerror(ENOSPC)},
+        {"Ordner fehlt beim Speichern", Text([&] { AtomicWriteFile(ordner + "profile.txt", "x"); }),
+         "Die Datei profile.txt kann nicht geöffnet werden! Die Datei oder ihr Ordner fehlt." + system +
+             "Cannot open file \"" + ordner + "profile.txt\". " + std::strerror(ENOENT)},
+        {"schreibgeschützt",
+         Text([] { throw EFOpenError("Cannot open file \"/p/environment.ini\". Read-only file system"); }),
+         "Die Datei environment.ini kann nicht geöffnet werden! Der Programmordner ist schreibgeschützt." +
+             system + "Cannot open file \"/p/environment.ini\". Read-only file system"},
+        {"ersetzen",
+         Text([] { throw EInOutError("Cannot replace file \"/p/grau.ini\". Permission denied"); }),
+         "Die Datei grau.ini kann nicht gespeichert werden! Das Programm darf im Programmordner nicht "
+         "schreiben." +
+             system + "Cannot replace file \"/p/grau.ini\". Permission denied"},
+        {"lesen", Text([] { throw EInOutError("Cannot read file \"/p/history.txt\". Input/output error"); }),
+         "Die Datei history.txt kann nicht gelesen werden!" + system +
+             "Cannot read file \"/p/history.txt\". Input/output error"},
+        {"Ordner anlegen", Text([] { throw EInOutError("Cannot create folder \"/p/test\""); }),
+         "Der Ordner /p/test kann nicht angelegt werden! Ist der Datenträger voll oder schreibgeschützt?" +
+             system + "Cannot create folder \"/p/test\""},
+        // The program's own words stay as they are.
+        {"eigener Text", Text([] { throw EInOutError("Der Programmordner /p kann nicht angelegt werden."); }),
+         "Der Programmordner /p kann nicht angelegt werden."},
+        {"andere Ausnahme", Text([] { throw EConvertError("Cannot open file \"/p/a\". nein"); }),
+         "Cannot open file \"/p/a\". nein"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(f.text, f.erwartet) << f.name;
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 // The settings file environment.ini of the program folder: the update route, the pending
 // new-version notice and the stored state of CheckBox21; other sections survive every write.
+#include <cerrno>
+#include <cstring>
+
+#include "Fehlerkasten.h"
 #include "FormTestbasis.h"
 #include "rtl/IniFiles.h"
+#include "zub/Dialogs.h"
+#include "zub/Forms.h"
 
 namespace {
 
@@ -92,6 +98,35 @@ TEST_F(UmgebungTest, WriteCreatesTheFileWithoutTheRoute)
     EXPECT_FALSE(ini.SectionExists("Favoritten"));
     // The favourites option lives in the other environment.ini.
     EXPECT_FALSE(FileExists(TIniFile::WindowsDirectory() + "environment.ini"));
+}
+
+// The exit button on a full disk: the box says in German which file and why, the system's own
+// text follows on a line apart.
+TEST_F(UmgebungTest, ExitOnAFullDiskSaysInGermanWhatFailed)
+{
+    const String datei = ordner + "environment.ini";
+    SetAtomicWriteHook([datei](const String&) {
+        throw EInOutError("Cannot write file \"" + datei + "\". " + std::strerror(ENOSPC));
+    });
+    auto dialoge = std::make_shared<THeadlessDialogs>();
+    const auto vorher = SetDialogs(dialoge);
+    Application->OnException = Fehler_zeigen;
+    try {
+        form->beenden(nullptr);
+    } catch (...) {
+        Application->HandleException();  // as the view does for a click's handler
+    }
+    Application->OnException = nullptr;
+    SetDialogs(vorher);
+    SetAtomicWriteHook(nullptr);
+
+    ASSERT_EQ(dialoge->Shown().size(), 1u);
+    EXPECT_EQ(dialoge->Shown()[0].Text,
+              "Die Datei environment.ini kann nicht gespeichert werden! Der Datenträger "
+              "ist voll.\n\nMeldung des Systems: Cannot write file \"" +
+                  datei + "\". " + std::strerror(ENOSPC));
+    EXPECT_EQ(dialoge->Shown()[0].Type, mtError);
+    EXPECT_FALSE(FileExists(datei));
 }
 
 }  // namespace
