@@ -193,6 +193,32 @@ class Schreibschutz(fenster.Fenstertest):
         self.keine_Fehler_im_Protokoll(p)
         self.assertFalse(os.path.exists(os.path.join(ordner, "test")))
 
+    def test_Beenden_ohne_Platz_fuer_die_Einstellungen(self):
+        """The exit button cannot save the settings: the box says in German which file and why,
+        the system's text on its own line; the window stays, and nothing is written."""
+        faelle = (("voll", self.voll, "Die Datei environment.ini kann nicht gespeichert werden!",
+                   "Der Datenträger ist voll.", "No space left on device"),
+                  ("schreibgeschuetzt", self.schreibgeschuetzt,
+                   "Die Datei environment.ini kann nicht geöffnet werden!",
+                   "Der Programmordner ist schreibgeschützt.", "Read-only file system"))
+        for name, ordner_machen, satz, deutsch, grund in faelle:
+            with self.subTest(ordner=name):
+                ordner = ordner_machen()
+                vorher = dateien(ordner)
+                p = self.starte("Beenden_" + name, ordner=ordner)
+                self.bis_zum_Fenster(p)
+                p.klicke("SpeedButton1")
+                box = p.warte_box(30)
+                text = "\n".join(t["text"] for t in box["parts"] if t["kind"] == "label" and t["text"])
+                p.bild("Beenden")
+                self.box_auf_Deutsch(text, satz, deutsch, grund)
+                p.druecke(box, "OK")
+                p.warte(lambda: not p.qt_fenster("QMessageBox"), 15, "the box to close")
+                p.taste("F9")
+                self.assertEqual(0, p.warte_ende())
+                self.keine_Fehler_im_Protokoll(p)
+                self.assertEqual(vorher, dateien(ordner))
+
     def test_Lauf_auf_vollem_Datentraeger(self):
         """The disk fills while step 1 writes its combinations: the run stops, and why stays in
         the status line while the pointer passes the pictures, until something else is started."""
