@@ -99,6 +99,11 @@ TPluggableModule::~TPluggableModule()
 
 // --- frame ---
 
+const TViewFrameClass TTypeBrowserFrame::FrameClass = {
+    "TTypeBrowserFrame", [](TComponent* owner, TCustomEditView* view) -> TViewFrame* {
+        return new TTypeBrowserFrame(owner, static_cast<TTypeBrowserView*>(view));
+    }};
+
 TTypeBrowserFrame::TTypeBrowserFrame(TComponent* AOwner, TTypeBrowserView* view)
     : TViewFrame(AOwner), FView(view)
 {
@@ -202,7 +207,7 @@ void TTypeBrowserView::SelectView()
 {
     TEditWindow* w = EditWindow();
     if (!FFrame && w) {
-        FFrame = new TTypeBrowserFrame(w, this);
+        FFrame = static_cast<TTypeBrowserFrame*>(GetFrameClass()->Create(w, this));
         FFrame->SetName("browser" + std::to_string(gFrameNumber++));
         FFrame->SetParent(w->ViewArea());
         FFrame->SetBounds(0, 0, w->ViewArea()->Width(), w->ViewArea()->Height());
@@ -288,14 +293,14 @@ TGenericModule::TGenericModule(const String& fileName, const TIntfPtr<IPluggable
 
 TGenericModule::~TGenericModule()
 {
-    if (FIntf) FIntf->Forget();
     if (FView) FView->ForgetModule();
 }
 
 TIntfPtr<IInterface> TGenericModule::GetModuleIntf()
 {
-    if (!FIntf) FIntf = TIntfPtr<TGenericModuleIntf>(new TGenericModuleIntf(this));
-    return TIntfPtr<IInterface>(static_cast<IQTABrowserModule*>(FIntf.get()));
+    if (!FModuleIntf) FModuleIntf = TIntfPtr<TCodeIDocModule>(new TGenericModuleIntf(this));
+    return TIntfPtr<IInterface>(
+        static_cast<IQTABrowserModule*>(static_cast<TGenericModuleIntf*>(FModuleIntf.get())));
 }
 
 bool TGenericModule::BrowseToSymbol(const String& name)
@@ -309,15 +314,18 @@ bool TGenericModule::BrowseToSymbol(const String& name)
     return false;
 }
 
+TGenericModuleIntf::TGenericModuleIntf(TGenericModule* module) : TCodeIDocModule(module) {}
+
 HRESULT TGenericModuleIntf::QueryInterface(const TGUID& iid, void** obj)
 {
     if (QueryAs<IQTABrowserModule>(this, iid, obj)) return S_OK;
-    return TInterfacedObject::QueryInterface(iid, obj);
+    return TCodeIDocModule::QueryInterface(iid, obj);
 }
 
 bool TGenericModuleIntf::BrowseToSymbol(const std::u16string& name)
 {
-    return FModule ? FModule->BrowseToSymbol(Utf16ToUtf8(name)) : false;
+    auto* module = static_cast<TGenericModule*>(DocModule());
+    return module ? module->BrowseToSymbol(Utf16ToUtf8(name)) : false;
 }
 
 // --- unit ---

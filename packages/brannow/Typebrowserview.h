@@ -8,17 +8,12 @@
 
 #include "PluggableIntf.h"
 #include "Pluggableviewer.h"
+#include "Viewmodule.h"
 #include "host/DocModules.h"
 #include "host/EditWindows.h"
 #include "host/FileOpenHandlers.h"
 #include "host/HistoryServices.h"
 #include "zub/Buttons.h"
-
-class IQTABrowserModule : public virtual IInterface {
-public:
-    RTL_IID("{10F40E7C-2D93-45B4-B776-36A50D7511F8}");
-    virtual bool BrowseToSymbol(const std::u16string& name) = 0;
-};
 
 class ITypeBrowserHistoryNode : public virtual IInterface {
 public:
@@ -63,6 +58,10 @@ class TTypeBrowserView;
 class TTypeBrowserFrame : public TViewFrame {
 public:
     TTypeBrowserFrame(TComponent* AOwner, TTypeBrowserView* view);
+    // What the view names as its frame's kind (form resource "TTYPEBROWSERFRAME").
+    static const TViewFrameClass FrameClass;
+    // The tree has its own search dialog; Search>Find has nothing to do here.
+    void Find() override {}
     TPluggableTreeView* TreeView;
     TControl* ToolPanel;
     TSpeedButton* BackButton;
@@ -90,6 +89,7 @@ public:
     String GetCaption() override { return sBrowserCaption; }
     void GetViewTabNames(TStrings& names) override { names.Add(sBrowserCaption); }
     String GetTabText() override { return FTabText; }
+    const TViewFrameClass* GetFrameClass() override { return &TTypeBrowserFrame::FrameClass; }
     TCustomEditView* CloneEditView() override { return nullptr; }
     void SaveChildIndex(int index) override;
     int GetSavedChildIndex() const { return FSavedChildIndex; }
@@ -132,17 +132,13 @@ private:
     TTypeBrowserView* FView;
 };
 
-class TGenericModuleIntf : public TInterfacedObject, public virtual IQTABrowserModule {
+class TGenericModuleIntf : public TCodeIDocModule, public virtual IQTABrowserModule {
 public:
-    explicit TGenericModuleIntf(TGenericModule* module) : FModule(module) {}
+    explicit TGenericModuleIntf(TGenericModule* module);
     HRESULT QueryInterface(const TGUID& iid, void** obj) override;
-    int AddRef() override { return TInterfacedObject::AddRef(); }
-    int Release() override { return TInterfacedObject::Release(); }
+    int AddRef() override { return TCodeIDocModule::AddRef(); }
+    int Release() override { return TCodeIDocModule::Release(); }
     bool BrowseToSymbol(const std::u16string& name) override;
-    void Forget() { FModule = nullptr; }
-
-private:
-    TGenericModule* FModule;
 };
 
 class TGenericModule : public TDocModule {
@@ -160,7 +156,6 @@ public:
 
 private:
     TTypeBrowserView* FView = nullptr;
-    TIntfPtr<TGenericModuleIntf> FIntf;
 };
 
 // UTF-16 to UTF-8 (unpaired surrogates become U+FFFD).

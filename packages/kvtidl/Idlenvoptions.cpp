@@ -76,7 +76,7 @@ void TIdlEnvironmentOptions::EnvironmentOptionsCreate()
         h->KeyPath = BelowBaseKey(h->KeyPath);
         h->LoadHistory();
     });
-    FChange = std::make_unique<TIDEEvent>();
+    FChange = std::make_unique<TEvent>();
     FModified = true;
 }
 

@@ -25,13 +25,13 @@ public:
     // A field changed: only remembered while the host's environment options update, else the
     // listeners of ChangeEvent hear of it.
     void CORBAOptionsChange(const String& field);
-    TIDEEvent* ChangeEvent() const { return FChange.get(); }
+    TEvent* ChangeEvent() const { return FChange.get(); }
 
 private:
     void EnvironmentOptionsCreate();
     // The change event goes and the host's options learn that the add-in is gone.
     void EnvironmentOptionsDestroy();
-    std::unique_ptr<TIDEEvent> FChange;
+    std::unique_ptr<TEvent> FChange;
     bool FModified = false;
 };
 TAddInOptions* NewIdlEnvironmentOptions(TComponent* owner);

@@ -25,7 +25,7 @@ protected:
     // The gallery items of what is loaded, with whether each one's category is still listed.
     static std::vector<String> Items()
     {
-        auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+        auto gm = GalleryCategoryManager();
         std::vector<String> r;
         for (const auto& e : GalleryEntries())
             r.push_back(e.CategoryId + "/" + e.Id + (gm->FindCategory(e.CategoryId) ? "" : " (no category)"));

@@ -141,6 +141,12 @@ TEST_F(brannow_Browser, OpeningAFileShowsItsSourceInANumberedFrame)
     EXPECT_EQ(v->GetCaption(), "Browser");
     ASSERT_NE(v->Frame(), nullptr);
     EXPECT_EQ(v->Frame()->Name(), "browser0");
+    // the frame is of the kind the view names
+    ASSERT_NE(v->GetFrameClass(), nullptr);
+    EXPECT_STREQ(v->GetFrameClass()->ClassName, "TTypeBrowserFrame");
+    // Search>Find on the frame leaves the tree as it was
+    v->Frame()->Find();
+    EXPECT_EQ(v->GetTreeView()->Selected()->Text(), "A");
     EXPECT_TRUE(v->EditWindow()->Visible());
     EXPECT_EQ(v->EditWindow()->CurrentEditor(), v->Frame());
     EXPECT_EQ(factory->Last->Loaded, (std::vector<String>{dir + "System.dll"}));

@@ -21,7 +21,7 @@ void Finalization() { gStartup.reset(); }
 void TProductStartup::ProductStartup()
 {
     EnsureCategory(kMultitierCategory, SMultitierWizardPage);
-    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery category manager");
+    auto gm = GalleryCategoryManager();
     // The MTS object stands among the ActiveX items; kvtcompro100 (loaded first) has that category.
     if (!gm->FindCategory(kActiveXCategory))
         throw EHostError(String("No gallery category ") + kActiveXCategory);

@@ -72,8 +72,7 @@ TIntfPtr<IQGalleryCategory> GalleryCategory(bool isCpp, const String& wizardId, 
             // wizard adds it itself so its category does not land at the top.
             parent = gOwnCategories.Ensure(nullptr, "Quistor.Tolvane.New", HostStrings::_sNewKVTProject);
         } else {
-            parent =
-                RequireService<IQTAGalleryCategoryManager>("gallery")->FindCategory("Quistor.Pendro.New");
+            parent = GalleryCategoryManager()->FindCategory("Quistor.Pendro.New");
         }
         cat = gOwnCategories.Ensure(parent.get(), wizardId, "Nimbrel");
     }

@@ -91,7 +91,7 @@ TEST_F(nimdes_Load, RegisterListsTheWizardsAndUnloadTakesThemBack)
     loader->Unload("nimdes");
     EXPECT_TRUE(Nimbrel().empty());
     EXPECT_EQ(ws->WizardCount(), 0);
-    TIntfPtr<IQTAGalleryCategoryManager> gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+    TIntfPtr<IQTAGalleryCategoryManager> gm = GalleryCategoryManager();
     EXPECT_EQ(gm->FindCategory("Pelmor.QZApplicationWizard"), nullptr);
 }
 

@@ -441,7 +441,7 @@ private:
 
     void ListGallery()
     {
-        TIntfPtr<IQTAGalleryCategoryManager> gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+        TIntfPtr<IQTAGalleryCategoryManager> gm = GalleryCategoryManager();
         auto entries = GalleryEntries();
         // the icon as the gallery finds it in the library that registered the item
         auto icon = [](const TGalleryEntry& e) -> String {

@@ -166,7 +166,7 @@ TEST_F(host_Loader, TheStateAfterAnUnloadIsTheStateBeforeTheLoad)
     loader.Load("FxLeaky");
     EXPECT_THROW(loader.Unload("FxLeaky"), EPackageError);
     CanSwapTlibEditLanguage = false;
-    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+    auto gm = GalleryCategoryManager();
     gm->DeleteCategory(gm->FindCategory("Fx.Leaky").get());
     EXPECT_EQ(HostStateListing(), withA);  // the leftovers were FxLeaky's only
     loader.UnloadAll();

@@ -7,6 +7,7 @@
 #include "host/Actions.h"
 #include "host/CppProjectOptions.h"
 #include "host/CustomModules.h"
+#include "host/DocModules.h"
 #include "host/FormDesigner.h"
 #include "host/GalleryServices.h"
 #include "hostimpl/DesignSession.h"
@@ -40,6 +41,31 @@ TEST(host_ServicesLifetime, ServicesAnswerOnlyWhileTheHostRuns)
     }
     EXPECT_EQ(QuistorIDEServices(), nullptr);
     EXPECT_THROW(ModuleServices(), EHostError);
+    EXPECT_THROW(GalleryCategoryManager(), EHostError);
+}
+
+// A package may keep a module's interface object after the module closed: it then answers for
+// no module instead of a freed one.
+TEST(host_DocModule, TheInterfaceObjectForgetsItsClosedModule)
+{
+    struct TModule : TDocModule {
+        using TDocModule::TDocModule;
+        TIntfPtr<IInterface> GetModuleIntf() override
+        {
+            if (!FModuleIntf) FModuleIntf = TIntfPtr<TCodeIDocModule>(new TCodeIDocModule(this));
+            return TIntfPtr<IInterface>(FModuleIntf.get());
+        }
+    };
+    auto* m = new TModule("a.pas");
+    TIntfPtr<IInterface> intf = m->GetModuleIntf();
+    auto* object = dynamic_cast<TCodeIDocModule*>(intf.get());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->DocModule(), m);
+    EXPECT_EQ(m->GetModuleIntf().get(), intf.get());  // one object per module
+    EXPECT_EQ(FindDocModule("A.PAS"), m);
+    m->Close();
+    EXPECT_EQ(object->DocModule(), nullptr);
+    EXPECT_EQ(FindDocModule("a.pas"), nullptr);
 }
 
 // The inspector comes up when asked (View>Object Inspector, or a package's designer) and then
@@ -134,7 +160,7 @@ public:
 
 TEST_F(host_Services, GalleryCategoriesAndHandlers)
 {
-    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+    auto gm = GalleryCategoryManager();
     auto top = gm->AddCategory(nullptr, "A.Top", "Top");
     auto sub = gm->AddCategory(top.get(), "A.Top.Sub", "Sub");
     // an existing identifier (any letter case) is answered with the existing category
@@ -176,7 +202,7 @@ TEST_F(host_Services, UnloadingOnePackageKeepsTheCategoriesOfAnother)
     second.Ensure(nullptr, "Q.New", "New");
     auto own = third.Ensure(top.get(), "Third.Own", "Third");
     RegisterNewHandler("Third.Own", "Note", "ICON", 4, ClassOf<TNoteItem>(), "ThirdNote");
-    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+    auto gm = GalleryCategoryManager();
     for (auto* gone : {&first, &second}) {
         gone->Release();
         EXPECT_EQ(gm->FindCategory("Third.Own").get(), own.get());
@@ -194,7 +220,7 @@ TEST_F(host_Services, UnloadingOnePackageKeepsTheCategoriesOfAnother)
 
 TEST_F(host_Services, ThePascalNewItemsCategoryIsTheHosts)
 {
-    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+    auto gm = GalleryCategoryManager();
     auto pascal = gm->FindCategory("Quistor.Pendro.New");
     ASSERT_TRUE(pascal);
     EXPECT_FALSE(pascal->Parent());
@@ -338,7 +364,7 @@ TEST(host_Text, CppKeywordsAreWholeWordsOfTheList)
 
 TEST(host_Event, HandlersMayRemoveThemselvesWhileFiring)
 {
-    TIDEEvent e;
+    TEvent e;
     std::vector<int> calls;
     int second = 0;
     e.Add([&](TObject*) { calls.push_back(1); });

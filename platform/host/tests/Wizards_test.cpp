@@ -28,7 +28,7 @@ public:
     int GetState() override { return wsEnabled; }
     TIntfPtr<IQGalleryCategory> GetGalleryCategory() override
     {
-        return RequireService<IQTAGalleryCategoryManager>("gallery")->FindCategory("Quistor.Pendro.New");
+        return GalleryCategoryManager()->FindCategory("Quistor.Pendro.New");
     }
     void Execute() override { ++Executed; }
     bool IsVisible(IQProject* project) override

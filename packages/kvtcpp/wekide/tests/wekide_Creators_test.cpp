@@ -309,7 +309,7 @@ TEST_F(wekide_Creators, RegistrationInTheHost)
         EXPECT_EQ(e[i].Id, want[i].id);
         EXPECT_EQ(e[i].Kind, want[i].kind);
     }
-    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+    auto gm = GalleryCategoryManager();
     auto files = gm->FindCategory("Quistor.Tolvane.NewFiles");
     ASSERT_TRUE(files);
     ASSERT_TRUE(files->Parent());
@@ -329,7 +329,7 @@ TEST_F(wekide_Creators, RegistrationInTheHost)
 
 TEST_F(wekide_Creators, FinalizationTakesEverythingBack)
 {
-    TIntfPtr<IQTAGalleryCategoryManager> gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+    TIntfPtr<IQTAGalleryCategoryManager> gm = GalleryCategoryManager();
     CppZubIDECmd::Finalization();
     EXPECT_EQ(GalleryHandlerCount(), 0);
     EXPECT_EQ(GalleryCategoryCount(), 0);

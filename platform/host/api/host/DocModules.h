@@ -3,6 +3,20 @@
 #include "host/Export.h"
 #include "rtl/Intf.h"
 
+class TDocModule;
+
+// The interface object a document module hands to other packages: it answers for its module
+// while the module lives and for nothing once the module has gone.
+class HOST_API TCodeIDocModule : public TInterfacedObject {
+public:
+    explicit TCodeIDocModule(TDocModule* module) : FModule(module) {}
+    TDocModule* DocModule() const { return FModule; }
+
+private:
+    friend class TDocModule;
+    TDocModule* FModule;
+};
+
 class HOST_API TDocModule : public TObject {
 public:
     explicit TDocModule(const String& fileName);
@@ -19,6 +33,8 @@ public:
 
 protected:
     String FFileName;
+    // Made by GetModuleIntf on first use; forgets the module when the module goes.
+    TIntfPtr<TCodeIDocModule> FModuleIntf;
 
 private:
     int FFlag = 0;

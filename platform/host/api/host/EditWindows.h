@@ -9,6 +9,15 @@
 #include "zub/Controls.h"
 
 class TEditWindow;
+class TViewFrame;
+class TCustomEditView;
+
+// A kind of frame (the class a view names for its frame): its class name and how one is made
+// for a view, owned by owner.
+struct TViewFrameClass {
+    const char* ClassName;
+    TViewFrame* (*Create)(TComponent* owner, TCustomEditView* view);
+};
 
 // A view inside an editor window. The window owns its views and frees them when it goes.
 class HOST_API TCustomEditView : public TObject {
@@ -22,6 +31,8 @@ public:
     virtual String GetCaption() { return FTabText; }
     virtual void GetViewTabNames(TStrings& names) { names.Add(GetCaption()); }
     virtual String GetTabText() { return FTabText; }
+    // The kind of frame the view shows in its window, nullptr for a view without one.
+    virtual const TViewFrameClass* GetFrameClass() { return nullptr; }
     // A second view of the same thing, nullptr when the view cannot be cloned.
     virtual TCustomEditView* CloneEditView() { return nullptr; }
     // The host keeps the position of the view's child tab.
@@ -42,6 +53,8 @@ private:
 class HOST_API TViewFrame : public TControl {
 public:
     using TControl::TControl;
+    // Search>Find while the frame is the window's current editor.
+    virtual void Find() = 0;
 };
 
 class HOST_API TEditWindow : public TControl {

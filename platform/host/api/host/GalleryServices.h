@@ -30,6 +30,9 @@ public:
     virtual TIntfPtr<IQGalleryCategory> Category(int index) = 0;
 };
 
+// The host's gallery category manager; EHostError when the host offers none.
+HOST_API TIntfPtr<IQTAGalleryCategoryManager> GalleryCategoryManager();
+
 // The gallery categories a package uses (added or already there), so that its unload ends
 // exactly its uses, newest first.
 class HOST_API TOwnGalleryCategories {

@@ -14,7 +14,7 @@ HOST_API TComponent* IDEApplication();
 
 // A multicast event. Handlers are removed by the cookie Add returned; removing during a fire is
 // safe.
-class HOST_API TIDEEvent {
+class HOST_API TEvent {
 public:
     int Add(TNotifyEvent handler);
     void Remove(int cookie);
@@ -38,7 +38,7 @@ private:
 };
 
 // Fired once the host's main window exists.
-HOST_API TIDEEvent& MainFormCreated();
+HOST_API TEvent& MainFormCreated();
 
 // True while the host's form designer for ZUB forms is the active designer.
 HOST_API bool IsZubDesignerActive();

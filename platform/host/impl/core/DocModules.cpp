@@ -12,7 +12,12 @@ std::vector<TDocModule*>& Modules()
 
 TDocModule::TDocModule(const String& fileName) : FFileName(fileName) { Modules().push_back(this); }
 
-TDocModule::~TDocModule() { std::erase(Modules(), this); }
+TDocModule::~TDocModule()
+{
+    // a package may still hold the interface object
+    if (FModuleIntf) FModuleIntf->FModule = nullptr;
+    std::erase(Modules(), this);
+}
 
 TDocModule* FindDocModule(const String& fileName)
 {

@@ -116,11 +116,15 @@ int GalleryCategoryCount()
 
 }  // namespace hostimpl
 
+TIntfPtr<IQTAGalleryCategoryManager> GalleryCategoryManager()
+{
+    return RequireService<IQTAGalleryCategoryManager>("gallery category manager");
+}
+
 TIntfPtr<IQGalleryCategory> TOwnGalleryCategories::Ensure(IQGalleryCategory* parent, const String& idString,
                                                           const String& displayName)
 {
-    auto gm = RequireService<IQTAGalleryCategoryManager>("gallery category manager");
-    auto c = gm->AddCategory(parent, idString, displayName);
+    auto c = GalleryCategoryManager()->AddCategory(parent, idString, displayName);
     FAdded.push_back(idString);
     return c;
 }

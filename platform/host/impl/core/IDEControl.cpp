@@ -11,27 +11,27 @@ using hostimpl::State;
 
 TComponent* IDEApplication() { return Application; }
 
-int TIDEEvent::Add(TNotifyEvent handler)
+int TEvent::Add(TNotifyEvent handler)
 {
     int cookie = FNextCookie++;
     FHandlers.push_back({cookie, std::move(handler), false});
     return cookie;
 }
 
-void TIDEEvent::Remove(int cookie)
+void TEvent::Remove(int cookie)
 {
     std::erase_if(FHandlers, [&](const THandler& h) { return h.Cookie == cookie; });
 }
 
-int TIDEEvent::RemoveIf(const std::function<bool(const TNotifyEvent&)>& pred)
+int TEvent::RemoveIf(const std::function<bool(const TNotifyEvent&)>& pred)
 {
     return static_cast<int>(std::erase_if(FHandlers, [&](const THandler& h) { return pred(h.Proc); }));
 }
 
-void TIDEEvent::Fire(TObject* sender) { Run(sender, false); }
-void TIDEEvent::FirePending(TObject* sender) { Run(sender, true); }
+void TEvent::Fire(TObject* sender) { Run(sender, false); }
+void TEvent::FirePending(TObject* sender) { Run(sender, true); }
 
-void TIDEEvent::Run(TObject* sender, bool pendingOnly)
+void TEvent::Run(TObject* sender, bool pendingOnly)
 {
     // A handler may add or remove handlers: walk by cookie, never by iterator.
     std::vector<int> cookies;
@@ -47,9 +47,9 @@ void TIDEEvent::Run(TObject* sender, bool pendingOnly)
     }
 }
 
-TIDEEvent& MainFormCreated()
+TEvent& MainFormCreated()
 {
-    static TIDEEvent e;
+    static TEvent e;
     return e;
 }
 

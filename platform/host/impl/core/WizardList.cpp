@@ -17,7 +17,7 @@ HRESULT TGalleryItemWizard::QueryInterface(const TGUID& iid, void** obj)
 
 TIntfPtr<IQGalleryCategory> TGalleryItemWizard::GetGalleryCategory()
 {
-    return RequireService<IQTAGalleryCategoryManager>("gallery")->FindCategory(FInfo.CategoryId);
+    return GalleryCategoryManager()->FindCategory(FInfo.CategoryId);
 }
 
 void TGalleryItemWizard::Execute()
