@@ -4,6 +4,7 @@
 #include "Unit1_intern.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "CDorovZahlen.h"
@@ -308,6 +309,22 @@ void Splash_Fortschritt()
     Form3 = nullptr;
 }
 
+// The start-up's FTP download holds the window thread until the server has answered, which a
+// slow server makes minutes, and the main window is not shown yet: the splash says meanwhile
+// what the program does, also where it was started without one.
+bool mit_Splash(const String& text, const std::function<bool()>& aufgabe)
+{
+    Form3 = new TForm3(Application);
+    TScopeGuard weg([] {
+        delete Form3;
+        Form3 = nullptr;
+    });
+    Form3->lblProgress->SetCaption(text);
+    Form3->Show();
+    warten_mit_Nachrichten(200);  // until it is drawn: nothing draws it during the transfer
+    return aufgabe();
+}
+
 }  // namespace
 
 void TForm1::starten()
@@ -381,7 +398,8 @@ void TForm1::starten()
         if (ftp_download) {
             // The grid was filled before the download; a failed one has said why and left the
             // archive as the grid shows it.
-            if (ftp_holen()) lade_Archiv();
+            if (mit_Splash("Lottozahlen werden per FTP geladen ...", [this] { return ftp_holen(); }))
+                lade_Archiv();
         } else {
             zahlen_aktualisiert = false;
             CppWebBrowser1->Navigate(Ergebnisseite_URL());

@@ -66,7 +66,8 @@ class Webserver:
 
 class FTPServer:
     """Serves the files of a folder to the program's user; abbrechen=True drops every data
-    connection half-way through and still answers 226, as a broken server does."""
+    connection half-way through and still answers 226, as a broken server does. A slow server
+    waits verzoegerung seconds before it sends a file."""
 
     def __init__(self, ordner, benutzer="vov8eva", passwort="vov8eva"):
         from pyftpdlib.authorizers import DummyAuthorizer
@@ -75,12 +76,14 @@ class FTPServer:
 
         self.ordner = ordner
         self.abbrechen = False
+        self.verzoegerung = 0
         self.abrufe = 0
         server = self
 
         class Handler(FTPHandler):
             def ftp_RETR(self, file):
                 server.abrufe += 1
+                time.sleep(server.verzoegerung)
                 if not server.abbrechen:
                     return FTPHandler.ftp_RETR(self, file)
                 with open(file, "rb") as f:

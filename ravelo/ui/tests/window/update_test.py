@@ -159,6 +159,42 @@ class Update(fenster.Fenstertest):
         self.assertEqual(0, p.warte_ende())
         self.keine_Fehler_im_Protokoll(p)
 
+    def test_langsames_FTP_beim_Start(self):
+        """The start-up's download from a slow FTP server: while it runs, the splash says what
+        the program does; then the main window comes with the new draw."""
+        ordner = os.path.join(self.id_ordner(), "ftp")
+        os.makedirs(ordner, exist_ok=True)
+        ftp = server.FTPServer(ordner)
+        self.addCleanup(ftp.beenden)
+        ftp.verzoegerung = 8
+        p = self.starte("langsames_FTP_beim_Start", umgebung={"RAVELO_FTP_PORT": str(ftp.port)},
+                        vorher=self.setze_Route("ftp"))
+        neu = p.archiv() + [NEUE_ZIEHUNG]
+        ftp.datei(server.ARCHIV, "".join(z + "\r\n" for z in neu).encode())
+        frage = p.warte_box(60)
+        p.druecke(frage, "Ja")
+
+        def splash_gezeigt():
+            # The window thread waits for the server (its probe does not answer): the screen
+            # shows what it drew before.
+            gruen = [px for reihe in p.pixel_jetzt({"x": 0, "y": 0, "w": 1280, "h": 1024}) for px in reihe
+                     if px[1] > px[0] + 40 and px[1] > px[2] + 40]
+            return len(gruen) > 40000
+        warte_bis = time.monotonic() + 6
+        gesehen = False
+        while not gesehen and time.monotonic() < warte_bis:
+            gesehen = splash_gezeigt()
+        p.bild("waehrend_des_Downloads")
+        self.assertTrue(gesehen, "nothing on the screen while the download runs")
+        self.assertNotEqual(neu, p.archiv(), "the download still runs")
+        p.warte(lambda: p.archiv() == neu, 60, "the new archive")
+        p.warte_formular(sekunden=60)
+        self.assertIsNone(p.formular("Form3"))
+        p.bild("Hauptfenster")
+        p.taste("F9")
+        self.assertEqual(0, p.warte_ende())
+        self.keine_Fehler_im_Protokoll(p)
+
     def test_FTP_ohne_Server(self):
         """No FTP server where the settings point: the box says so in the user's words."""
         p = self.starte_bis_Fenster("FTP_ohne_Server", vorher=self.setze_Route("ftp"))
