@@ -3,7 +3,10 @@
 
 #include "Pluggableregistry.h"
 #include "Pluggableviewer.h"
-#include "PropertyPages.h"
+#include "Attributespageplug.h"
+#include "Flagspageplug.h"
+#include "Textpageplug.h"
+#include "Usespageplug.h"
 #include "host/AppIniFile.h"
 #include "host/DeskMenus.h"
 #include "host/IDEControl.h"

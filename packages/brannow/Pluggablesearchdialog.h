@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "PluggableIntf.h"
-#include "PropertyPages.h"
+#include "Usespageplug.h"
+#include "zub/StdCtrls.h"
 #include "zub/Forms.h"
 #include "zub/Menus.h"
 

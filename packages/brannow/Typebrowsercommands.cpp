@@ -3,7 +3,10 @@
 #include <ostream>
 
 #include "Pluggablesearchdialog.h"
-#include "PropertyPages.h"
+#include "Attributespageplug.h"
+#include "Flagspageplug.h"
+#include "Textpageplug.h"
+#include "Usespageplug.h"
 #include "Typebrowserview.h"
 #include "host/ToolsAPI.h"
 #include "zub/Forms.h"
@@ -64,13 +67,13 @@ void ListItems(std::ostream& out, const TTreeView& tree, TTreeNode* parent)
 void ListUses(std::ostream& out, TUsesPagePlug& page, const char* indent)
 {
     out << indent << "|";
-    for (int c = 0; c < page.GetColCount(); ++c) out << " " << page.Form()->Columns[c].Caption << " |";
+    for (int c = 0; c < page.GetColCount(); ++c) out << " " << page.ListView()->Columns[c].Caption << " |";
     out << "\n";
     for (int r = 0; r < page.GetRowCount(); ++r) {
         out << indent << r + 1 << ".";
         for (int c = 0; c < page.GetColCount(); ++c)
             out << " " << page.Get(r, c) << (c + 1 < page.GetColCount() ? " |" : "");
-        const TUsesRow& row = page.Form()->Rows[static_cast<std::size_t>(r)];
+        const TUsesRow& row = page.ListView()->Rows[static_cast<std::size_t>(r)];
         out << (row.Link ? "  (link)" : "") << "\n";
     }
 }
@@ -107,7 +110,7 @@ void ListPage(std::ostream& out, IPluggablePropertyPage* page)
 }
 
 // A click on the caption of a list row, which follows its link as a user's click does.
-void ClickRow(TUsesForm& rows, const String& row)
+void ClickRow(TUsesListView& rows, const String& row)
 {
     const int n = StrToIntDef(row, 0);
     if (n < 1 || n > static_cast<int>(rows.Rows.size())) throw Bad("the list shows no row " + row);
@@ -176,7 +179,7 @@ void Search(std::ostream& out, TPluggableTreeView& tree, const std::vector<Strin
         press(VK_RETURN);
         ListSearch(out, d);
     } else if (step == "follow" && a.size() == 3) {
-        ClickRow(*d.ResultPage()->Form(), a[2]);
+        ClickRow(*d.ResultPage()->ListView(), a[2]);
     } else if (step == "close" && a.size() == 2) {
         press(VK_ESCAPE);
         out << (d.Visible() ? "search still open\n" : "search closed\n");
@@ -245,7 +248,7 @@ void TTypeBrowserView::RunCommand(const std::vector<String>& a, std::ostream& ou
         }
         throw Bad("no value " + a[1]);
     } else if (step == "follow" && a.size() == 2) {
-        ClickRow(*PageOf<TUsesPagePlug>(*tree, "list")->Form(), a[1]);
+        ClickRow(*PageOf<TUsesPagePlug>(*tree, "list")->ListView(), a[1]);
     } else if (step == "search") {
         Search(out, *tree, a);
     } else {

@@ -4,7 +4,7 @@
 
 #include "Language.h"
 #include "Pluggableregistry.h"
-#include "PropertyPages.h"
+#include "Flagspageplug.h"
 #include "Plugs.h"
 #include "testsupport/TestDir.h"
 #include "Typebrowserview.h"

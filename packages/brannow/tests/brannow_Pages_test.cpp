@@ -5,7 +5,10 @@
 #include "Pluggableregistry.h"
 #include "Pluggableviewer.h"
 #include "Plugs.h"
-#include "PropertyPages.h"
+#include "Attributespageplug.h"
+#include "Flagspageplug.h"
+#include "Textpageplug.h"
+#include "Usespageplug.h"
 #include "zub/Graphics.h"
 
 TEST(brannow_Registry, UnregisterRemovesTheFirstOfAnIdOnly)
@@ -37,20 +40,36 @@ TEST(brannow_Pages, FactoriesMakeTheirKind)
         TIntfPtr<IPluggablePropertyPageFactory> factory;
         TGUID id;
         const char* frame;
+        // the frame's class, its size and the control that fills it
+        bool (*isFrame)(TControl*);
+        int width, height;
+        const char* filler;
     };
     const Case cases[] = {
-        {TIntfPtr<IPluggablePropertyPageFactory>(new TUsesPageFactory), GUID_UsesPagePlugID, "UsesForm"},
-        {TIntfPtr<IPluggablePropertyPageFactory>(new TFlagsPageFactory), GUID_FlagsPagePlugID, "PlugForm"},
+        {TIntfPtr<IPluggablePropertyPageFactory>(new TUsesPageFactory), GUID_UsesPagePlugID, "UsesForm",
+         [](TControl* f) { return dynamic_cast<TUsesForm*>(f) != nullptr; }, 400, 300, "ListView"},
+        {TIntfPtr<IPluggablePropertyPageFactory>(new TFlagsPageFactory), GUID_FlagsPagePlugID, "PlugForm",
+         [](TControl* f) { return dynamic_cast<TPlugForm*>(f) != nullptr; }, 400, 300, "Panel"},
         {TIntfPtr<IPluggablePropertyPageFactory>(new TAttributePageFactory), GUID_AttributePagePlugID,
-         "PlugForm"},
-        {TIntfPtr<IPluggablePropertyPageFactory>(new TTextPageFactory), GUID_TextPagePlugID, "TextPageForm"},
+         "PlugForm", [](TControl* f) { return dynamic_cast<TPlugForm*>(f) != nullptr; }, 400, 300, "Panel"},
+        {TIntfPtr<IPluggablePropertyPageFactory>(new TTextPageFactory), GUID_TextPagePlugID, "TextPageForm",
+         [](TControl* f) { return dynamic_cast<TTextPageForm*>(f) != nullptr; }, 408, 327, "Panel"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.factory->GetID(), c.id);
         auto page = c.factory->CreateInstance("x");
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->GetID(), c.id);
-        EXPECT_EQ(page->GetPage()->Name(), c.frame);
+        TControl* frame = page->GetPage();
+        EXPECT_EQ(frame->Name(), c.frame);
+        EXPECT_TRUE(c.isFrame(frame)) << c.frame;
+        EXPECT_EQ(frame->Width(), c.width);
+        EXPECT_EQ(frame->Height(), c.height);
+        auto* filler = dynamic_cast<TControl*>(frame->FindComponent(c.filler));
+        ASSERT_NE(filler, nullptr) << c.frame;
+        EXPECT_EQ(filler->Parent(), frame);
+        EXPECT_EQ(filler->Width(), c.width);
+        EXPECT_EQ(filler->Height(), c.height);
         EXPECT_FALSE(page->Modified());
         EXPECT_FALSE(page->GetReadOnly());
         EXPECT_FALSE(page->GetVisible());  // no manager
@@ -200,8 +219,8 @@ TEST(brannow_Pages, ListColumnsSurviveClearUntilTheEnd)
     EXPECT_EQ(p->GetColCount(), 2);
     p->OnEnd();
     ASSERT_EQ(p->GetColCount(), 1);
-    EXPECT_EQ(p->Form()->Columns[0].Caption, "Type");
-    EXPECT_EQ(p->Form()->Columns[0].Width, 400);
+    EXPECT_EQ(p->ListView()->Columns[0].Caption, "Type");
+    EXPECT_EQ(p->ListView()->Columns[0].Width, 400);
     p->AddRow({"x"}, 0, nullptr);
     p->AddRow({"y"}, 0, nullptr);
     p->RemoveRow(0);
@@ -217,13 +236,13 @@ TEST(brannow_Pages, LinkedListRowLeadsToItsNode)
     p->AddColumn("", 400);
     p->AddRow({"plain"}, 0, nullptr);
     p->AddRow({"B"}, 0, TIntfPtr<IPluggableTreeNode>(b));
-    EXPECT_EQ(p->Form()->Rows[1].LinkCaption, "B");
-    p->Form()->ItemIndex = 0;
-    p->Form()->Click();
+    EXPECT_EQ(p->ListView()->Rows[1].Link->Caption, "B");
+    p->ListView()->ItemIndex = 0;
+    p->ListView()->Click();
     EXPECT_EQ(tv.Selected()->Text(), "A");
-    p->Form()->ItemIndex = 1;
+    p->ListView()->ItemIndex = 1;
     unsigned short key = VK_RETURN;
-    p->Form()->KeyDown(key, 0);
+    p->ListView()->KeyDown(key, 0);
     EXPECT_EQ(tv.Selected()->Text(), "B");
 }
 
@@ -233,7 +252,7 @@ TEST(brannow_Pages, OnlyTheLinkedCaptionOfAListRowIsALink)
     TPluggableTreeView& tv = t.tv;
     auto& b = t.b;
     TIntfPtr<TUsesPagePlug> p(new TUsesPagePlug);
-    TUsesForm* f = p->Form();
+    TUsesListView* f = p->ListView();
     p->AddColumn("Name", 200);
     p->AddColumn("Unit", 100);
     p->AddRow({"plain", "u1"}, 0, nullptr);

@@ -137,15 +137,15 @@ TEST(brannow_Search, WithoutProceduresOneWideColumnAndOneRowPerHit)
     f.Search("String", false);
     TUsesPagePlug* page = f.dlg.ResultPage();
     ASSERT_EQ(page->GetColCount(), 1);
-    EXPECT_EQ(page->Form()->Columns[0].Caption, "");
-    EXPECT_EQ(page->Form()->Columns[0].Width, 400);
+    EXPECT_EQ(page->ListView()->Columns[0].Caption, "");
+    EXPECT_EQ(page->ListView()->Columns[0].Width, 400);
     ASSERT_EQ(page->GetRowCount(), 1);
-    EXPECT_EQ(page->Form()->Rows[0].ImageIndex, 1);
+    EXPECT_EQ(page->ListView()->Rows[0].ImageIndex, 1);
     // the row's caption leads to its node
-    const TRect caption = page->Form()->LabelRect(0);
-    page->Form()->MouseMove(0, caption.Left + 1, caption.Top + 1);
-    page->Form()->MouseDown(mbLeft, 0, caption.Left + 1, caption.Top + 1);
-    page->Form()->Click();
+    const TRect caption = page->ListView()->LabelRect(0);
+    page->ListView()->MouseMove(0, caption.Left + 1, caption.Top + 1);
+    page->ListView()->MouseDown(mbLeft, 0, caption.Left + 1, caption.Top + 1);
+    page->ListView()->Click();
     EXPECT_EQ(f.tree.Selected()->Text(), "TStringList");
 }
 
