@@ -16,6 +16,8 @@ const char* const sBrowserCaption = "Browser";
 namespace {
 int gFrameNumber = 0;
 std::vector<TTypeBrowserView*> gViews;
+// The editor windows our modules opened: they go with this library.
+std::vector<TEditWindow*> gWindows;
 
 TIntfPtr<IQTAHistoryServices> HistoryServices()
 {
@@ -262,8 +264,8 @@ TGenericModule::TGenericModule(const String& fileName, const TIntfPtr<IPluggable
     : TDocModule(fileName)
 {
     const String title = caption.empty() ? ExtractFileName(fileName) : caption;
-    TEditWindow* window =
-        EditWindowList().empty() ? new TEditWindow(IDEApplication()) : EditWindowList().front();
+    TEditWindow* window = EditWindowList().empty() ? nullptr : EditWindowList().front();
+    if (!window) gWindows.push_back(window = new TEditWindow(IDEApplication()));
     FView = new TTypeBrowserView(window, title, fileName, this);
     window->SelectView(FView);
     window->SetVisible(true);
@@ -348,6 +350,10 @@ void Finalization()
             v->EditWindow()->CloseView(v);
         else
             delete v;
+    }
+    for (TEditWindow* w : std::exchange(gWindows, {})) {
+        const auto& open = EditWindowList();
+        if (std::find(open.begin(), open.end(), w) != open.end() && w->ViewCount() == 0) delete w;
     }
     if (TEditViewManager* m = EditViewManager()) m->UnregisterViewClass("TTypeBrowserView");
 }

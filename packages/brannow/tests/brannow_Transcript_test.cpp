@@ -228,12 +228,8 @@ TEST(brannow_Transcript, TypeBrowserDrivenFromTheCommandLine)
                   "trees/lib.ttree\n"
                   "Browser lib.ttree (browser0)\n" +
                   add + "unloaded all\n");
-    // both packages took back all they registered; the editor window is the host's
-    auto withoutWindow = [](String s) {
-        const auto at = s.find("application component 11TEditWindow");
-        return at == String::npos ? s : s.erase(at, s.find('\n', at) + 1 - at);
-    };
-    EXPECT_EQ(withoutWindow(Lines(r.Out, u + 1, r.Out.size())), Lines(r.Out, 0, l));
+    // both packages took back all they registered, the editor window the browser opened too
+    EXPECT_EQ(Lines(r.Out, u + 1, r.Out.size()), Lines(r.Out, 0, l));
     EXPECT_EQ(ReadFileBytes(dir + "trees/lib.ttree"), tree);
 }
 

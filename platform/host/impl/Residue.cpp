@@ -8,6 +8,7 @@
 
 namespace hostimpl {
 
+void RemoveEditWindowResidue(const std::function<bool(const void*)>& inModule, std::vector<String>& found);
 void RemoveCppProjectResidue(const std::function<bool(const void*)>& inModule, std::vector<String>& found);
 void RemoveNotifierResidue(const std::function<bool(const void*)>& inModule, std::vector<String>& found);
 void RemoveProjectMenuResidue(const std::function<bool(const void*)>& inModule, std::vector<String>& found);
@@ -55,6 +56,7 @@ std::vector<String> RemoveResidue(const std::function<bool(const void*)>& inModu
     RemoveProjectMenuResidue(inModule, found);
     RemoveDesignResidue(inModule, found);
     RemoveBrowseResidue(inModule, found);
+    RemoveEditWindowResidue(inModule, found);
     return found;
 }
 

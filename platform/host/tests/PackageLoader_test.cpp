@@ -9,6 +9,7 @@
 #include "hostimpl/PackageLoader.h"
 #include "hostimpl/StateListing.h"
 #include "host/ComWizards.h"
+#include "host/EditWindows.h"
 #include "host/GalleryServices.h"
 #include "rtl/Debug.h"
 #include "rtl/Files.h"
@@ -127,7 +128,9 @@ TEST_F(host_Loader, LeftoversAreRemovedAndReported)
               "MainFormCreated handler "
               "@libFxLeaky.so, "
               "category Fx.Leaky under -",
-              "taken from the host's state: CanSwapTlibEditLanguage false"})
+              "taken from the host's state: CanSwapTlibEditLanguage false",
+              // the editor window its view opened, and the view in it
+              "edit window EditWindow1 @libFxLeaky.so", "edit view Leaky, edit window EditWindow1"})
             EXPECT_NE(e.Message().find(part), String::npos) << e.Message();
     }
     CanSwapTlibEditLanguage = false;
@@ -140,6 +143,65 @@ TEST_F(host_Loader, LeftoversAreRemovedAndReported)
     EXPECT_EQ(CompileAndBrowseProc, &DefaultCompileAndBrowse);
     EXPECT_FALSE(EnableBrowser);
     EXPECT_EQ(IdlBrowseProc, nullptr);
+    EXPECT_TRUE(EditWindowList().empty());
+}
+
+// An editor window belongs to the library whose view opened it: a package that closes its views
+// and the window it made leaves nothing, one that leaves them is reported and they are closed,
+// and one package's unload never closes a window that shows another's view.
+TEST_F(host_Loader, EditorWindowsGoWithThePackageWhoseViewOpenedThem)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> loads, unloads;
+        std::vector<const char*> errors;  // one per unload, "" for a clean one
+        std::vector<const char*> windows;  // the windows' lines after each unload
+    };
+    const Case cases[] = {
+        {"clean package", {"FxView"}, {"FxView"}, {""}, {""}},
+        {"leaky package", {"FxLeaky"}, {"FxLeaky"}, {"edit view Leaky, edit window EditWindow1"}, {""}},
+        {"a clean view in a leaky package's window",
+         {"FxLeaky", "FxView"},
+         {"FxView", "FxLeaky"},
+         {"", "edit view Leaky, edit window EditWindow1"},
+         {"edit window EditWindow1 @libFxLeaky.so\n", ""}},
+        // the leaky package's view is closed; the window stays for the other's view, as the host's
+        {"the leaky package goes first",
+         {"FxLeaky", "FxView"},
+         {"FxLeaky", "FxView"},
+         {"left in the host's state: C++ browser compiler @libFxLeaky.so, CanSwapTlibEditLanguage true, "
+          "MainFormCreated handler @libFxLeaky.so, category Fx.Leaky under -, edit window EditWindow1 "
+          "@libFxLeaky.so",
+          ""},
+         {"edit window EditWindow1 @host\n", "edit window EditWindow1 @host\n"}},
+    };
+    auto windowLines = [] {
+        String r;
+        for (const auto& l : HostStateListing())
+            if (l.rfind("edit window ", 0) == 0) r += l + "\n";
+        return r;
+    };
+    for (const Case& c : cases) {
+        for (const char* p : c.loads) loader.Load(p);
+        for (std::size_t i = 0; i < c.unloads.size(); ++i) {
+            String error;
+            try {
+                loader.Unload(c.unloads[i]);
+            } catch (const EPackageError& e) {
+                error = e.Message();
+            }
+            if (*c.errors[i])
+                EXPECT_NE(error.find(c.errors[i]), String::npos) << c.name << ": " << error;
+            else
+                EXPECT_EQ(error, "") << c.name;
+            EXPECT_EQ(windowLines(), c.windows[i]) << c.name << " after " << c.unloads[i];
+        }
+        CanSwapTlibEditLanguage = false;
+        auto gm = RequireService<IQTAGalleryCategoryManager>("gallery");
+        if (auto leaky = gm->FindCategory("Fx.Leaky")) gm->DeleteCategory(leaky.get());
+        EXPECT_EQ(EditWindowList().size(), String(c.windows.back()).empty() ? 0U : 1U) << c.name;
+        while (!EditWindowList().empty()) delete EditWindowList().back();
+    }
 }
 
 TEST_F(host_Loader, APackageThatTakesAnothersRegistrationIsReported)

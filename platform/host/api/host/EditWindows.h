@@ -72,10 +72,16 @@ public:
     void CloseView(TCustomEditView* view);
     TControl* CurrentEditor() const { return FCurrentEditor; }
     void SetCurrentEditor(TControl* editor) { FCurrentEditor = editor; }
+    // Code of the library whose view opened the window (its first view, or the window's maker
+    // until a view came; the host's when that library went while others' views stayed): the
+    // window is that package's to close, and the unload check and sweep tell by it whose it is.
+    const void* Opener() const { return FOpener; }
 
 private:
     friend class TCustomEditView;
+    friend struct TEditWindowSweep;  // the host's unload sweep
     TControl* FViewArea;
+    const void* FOpener;
     std::vector<TCustomEditView*> FViews;
     TCustomEditView* FCurrent = nullptr;
     TControl* FCurrentEditor = nullptr;

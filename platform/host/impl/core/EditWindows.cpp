@@ -1,8 +1,10 @@
 #include "host/EditWindows.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "host/ToolsAPI.h"
+#include "hostimpl/StateListing.h"
 
 namespace {
 std::vector<TEditWindow*>& Windows()
@@ -10,7 +12,42 @@ std::vector<TEditWindow*>& Windows()
     static std::vector<TEditWindow*> list;
     return list;
 }
+
+const void* CodeOf(const TCustomEditView* view) { return *reinterpret_cast<const void* const*>(view); }
+
+void ListEditWindows(std::vector<String>& out)
+{
+    for (TEditWindow* w : Windows()) out.push_back("edit window " + w->Name() + hostimpl::At(w->Opener()));
+}
+const hostimpl::TStateSource kEditWindows("edit windows", ListEditWindows);
 }  // namespace
+
+// A window whose opener goes while views of other libraries stay in it is the host's from then
+// on: no other package is blamed for it, nor loses its views with it.
+struct TEditWindowSweep {
+    static void HandOver(TEditWindow* w) { w->FOpener = reinterpret_cast<const void*>(&HandOver); }
+};
+
+namespace hostimpl {
+void RemoveEditWindowResidue(const std::function<bool(const void*)>& inModule, std::vector<String>& found)
+{
+    const std::vector<TEditWindow*> windows = Windows();
+    for (TEditWindow* w : windows) {
+        for (int i = w->ViewCount() - 1; i >= 0; --i)
+            if (inModule(CodeOf(w->Views(i)))) {
+                found.push_back("edit view " + w->Views(i)->GetTabText());
+                w->CloseView(w->Views(i));
+            }
+        if (!inModule(w->Opener())) continue;
+        if (w->ViewCount()) {
+            TEditWindowSweep::HandOver(w);
+        } else {
+            found.push_back("edit window " + w->Name());
+            delete w;
+        }
+    }
+}
+}  // namespace hostimpl
 
 const std::vector<TEditWindow*>& EditWindowList() { return Windows(); }
 
@@ -38,7 +75,7 @@ TCustomEditView::~TCustomEditView()
     if (FWindow->FCurrent == this) FWindow->FCurrent = nullptr;
 }
 
-TEditWindow::TEditWindow(TComponent* AOwner) : TControl(AOwner)
+TEditWindow::TEditWindow(TComponent* AOwner) : TControl(AOwner), FOpener(__builtin_return_address(0))
 {
     SetName("EditWindow" + std::to_string(Windows().size() + 1));
     SetVisible(false);
@@ -58,7 +95,10 @@ TEditWindow::~TEditWindow()
 void TEditWindow::SelectView(TCustomEditView* view)
 {
     if (!view || view->FWindow != this) return;
-    if (std::find(FViews.begin(), FViews.end(), view) == FViews.end()) FViews.push_back(view);
+    if (std::find(FViews.begin(), FViews.end(), view) == FViews.end()) {
+        if (FViews.empty()) FOpener = CodeOf(view);
+        FViews.push_back(view);
+    }
     FCurrent = view;
     view->SelectView();
 }

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "host/DeskMenus.h"
+#include "host/EditWindows.h"
 #include "host/Hooks.h"
 #include "host/IDEControl.h"
 #include "host/ToDo.h"
@@ -73,6 +74,7 @@ void ListApplication(std::vector<String>& out)
     TComponent* app = IDEApplication();
     for (int i = 0; i < app->ComponentCount(); ++i) {
         TComponent* c = app->Components(i);
+        if (dynamic_cast<TEditWindow*>(c)) continue;  // listed with the library that opened it
         out.push_back("application component " + String(typeid(*c).name()) + " " + c->Name() + AtObject(c));
     }
 }
