@@ -36,6 +36,7 @@ public:
         if (FForm->t_Vergleich) FForm->t_Vergleich->WaitFor();
     }
     TForm1& form() { return *FForm; }
+    THeadlessDialogs& dialoge() { return *FDialoge; }
     String Datei(const String& name) const { return FOrdner.Pfad() + name; }
     void schreibe(const String& name, const String& bytes) { AtomicWriteFileNoSync(Datei(name), bytes); }
     // Runs one reading; an rtl Exception is a refusal, anything else a finding.

@@ -356,6 +356,9 @@ bool TForm1::version_pruefen()
     }
     String hinweis;
     for (int i = anfang + 1; i < ende; ++i) hinweis += seite[i];
+    // A page cut short (no end marker) or a block with nothing in it announces nothing: an empty
+    // question would only drop the notice unseen. It stays pending for the next page.
+    if (Trim(hinweis).empty()) return true;
     if (MessageDlg(hinweis, mtConfirmation, mbYes | mbNo) == mrYes)
         ShellExecute(this, "open", DOWNLOADSEITE, "", "", SW_SHOWDEFAULT);
     update_hinweis = false;

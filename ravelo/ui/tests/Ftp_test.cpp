@@ -268,17 +268,19 @@ TEST_F(VersionTest, YesOpensTheDownloadPage)
     EXPECT_EQ(gespeichert(), "false");
 }
 
-TEST_F(VersionTest, MarkersOutOfPlaceGiveTheTextsTheScanFinds)
+TEST_F(VersionTest, MarkersOutOfPlaceGiveTheTextsTheScanFindsAndAnEmptyNoticeStaysPending)
 {
     struct Fall {
         const char* name;
         const char* seite;
-        const char* text;
+        const char* text;  // nullptr: no question, the notice stays pending
     };
     const Fall faelle[] = {
         {"ohne Anfang", "eins\nzwei\ndrei\n</v3.3.7>\n", "zweidrei"},
-        {"ohne Ende", "<v3.3.7>\nNeu\n", ""},
-        {"eine Zeile", "x\n<v3.3.7>Neu</v3.3.7>\ny\n", ""},
+        {"ohne Ende", "<v3.3.7>\nNeu\n", nullptr},
+        {"eine Zeile", "x\n<v3.3.7>Neu</v3.3.7>\ny\n", nullptr},
+        {"leerer Block", "<v3.3.7>\n  \n\t\n</v3.3.7>\n", nullptr},
+        {"Ende in der ersten Zeile", "</v3.3.7>\n<v3.3.7>\nNeu\n", nullptr},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -286,8 +288,15 @@ TEST_F(VersionTest, MarkersOutOfPlaceGiveTheTextsTheScanFinds)
         hinweis("true");
         AtomicWriteFile(ordner + "0.html", f.seite);
         EXPECT_TRUE(form->version_pruefen());
-        ASSERT_EQ(dialoge->Shown().size(), 1u);
-        EXPECT_EQ(dialoge->Shown()[0].Text, f.text);
+        if (f.text) {
+            ASSERT_EQ(dialoge->Shown().size(), 1u);
+            EXPECT_EQ(dialoge->Shown()[0].Text, f.text);
+            EXPECT_EQ(gespeichert(), "false");
+        } else {
+            EXPECT_TRUE(dialoge->Shown().empty());
+            EXPECT_EQ(gespeichert(), "true");
+            EXPECT_TRUE(update_hinweis);
+        }
     }
 }
 
