@@ -79,7 +79,10 @@ QSize Needs(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         if (l->text().isEmpty()) return {};
-        return l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint();
+        // A wrapped label's lines may still be wider than it where a word cannot be broken.
+        return l->wordWrap()
+                   ? QSize(std::max(l->width(), l->sizeHint().width()), l->heightForWidth(l->width()))
+                   : l->sizeHint();
     }
     if (auto* c = qobject_cast<const QComboBox*>(w)) {
         QStyleOptionComboBox opt;

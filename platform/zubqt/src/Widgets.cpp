@@ -46,7 +46,14 @@ public:
     QSize sizeHint() const override
     {
         const int w = wordWrap() ? std::max(width(), 1) : QWIDGETSIZE_MAX;
-        return fontMetrics().boundingRect(QRect(0, 0, w, QWIDGETSIZE_MAX), Flags(), text()).size();
+        return fontMetrics().boundingRect(QRect(0, 0, w, QWIDGETSIZE_MAX), Flags(), Shown(w)).size();
+    }
+    int heightForWidth(int w) const override
+    {
+        if (!wordWrap()) return QLabel::heightForWidth(w);
+        return fontMetrics()
+            .boundingRect(QRect(0, 0, std::max(w, 1), QWIDGETSIZE_MAX), Flags(), Shown(w))
+            .height();
     }
 
 protected:
@@ -80,10 +87,36 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        style()->drawItemText(&p, contentsRect(), Flags(), palette(), isEnabled(), text(), foregroundRole());
+        style()->drawItemText(&p, contentsRect(), Flags(), palette(), isEnabled(),
+                              Shown(contentsRect().width()), foregroundRole());
     }
 
 private:
+    // The text as a word-wrapped label lays it out in width w: a word wider than the label (a
+    // long file name) is broken where the line is full, so no part of it stands past the edge.
+    QString Shown(int w) const
+    {
+        const QString t = text();
+        if (!wordWrap()) return t;
+        w = std::max(w, 1);
+        const QFontMetrics fm = fontMetrics();
+        QStringList lines = t.split('\n');
+        for (QString& line : lines) {
+            QStringList words = line.split(' ');
+            for (QString& word : words) {
+                QString broken;
+                while (word.size() > 1 && fm.horizontalAdvance(word) > w) {
+                    qsizetype n = word.size() - 1;
+                    while (n > 1 && fm.horizontalAdvance(word.left(n)) > w) --n;
+                    broken += word.left(n) + '\n';
+                    word = word.mid(n);
+                }
+                word = broken + word;
+            }
+            line = words.join(' ');
+        }
+        return lines.join('\n');
+    }
     int Flags() const
     {
         int f = QStyle::visualAlignment(layoutDirection(), alignment());

@@ -707,6 +707,21 @@ TEST_F(ZubQtView, MessageBoxAnswersWithTheButtonChosen)
     EXPECT_EQ(clicker.message, QString::fromUtf8("Möchten Sie die Zahlen aktualisieren?"));
 }
 
+// A wrapped label breaks a word wider than itself (a long file name) where the line is full:
+// nothing stands past its edge, and its height for its width counts every line.
+TEST_F(ZubQtView, WrappedLabelBreaksAWordWiderThanItself)
+{
+    auto* label = Add<TLabel>(10, 10, 80, 20);
+    label->SetAutoSize(false);
+    label->SetWordWrap(true);
+    auto* q = ShownWithCaption<QLabel>(label, "Nicht moeglich, gerade_geloescht_zahlen.cvs zum Schreiben");
+    ASSERT_NE(q, nullptr);
+    const QFontMetrics fm = q->fontMetrics();
+    ASSERT_GT(fm.horizontalAdvance("gerade_geloescht_zahlen.cvs"), 80);
+    EXPECT_LE(q->sizeHint().width(), 80);
+    EXPECT_GE(q->heightForWidth(80), 4 * fm.height());
+}
+
 // A splash stays above the other windows where a window manager keeps it there: a box shown
 // while one is up would open behind it, so the box stays on top as well.
 TEST_F(ZubQtView, BoxShownWhileAWindowStaysOnTopStaysOnTopItself)

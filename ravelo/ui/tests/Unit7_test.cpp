@@ -228,10 +228,10 @@ TEST_F(FavoritenTest, CancelWritesNothing)
 
 TEST_F(FavoritenTest, ShownCentredOverTheMainWindow)
 {
-    // Main window: 660 x 560 at (50, 50); dialog 300 x 420.
+    // Main window: 660 x 560 at (50, 50); dialog 300 x 460.
     SetModalHook([&](TForm&) { dialog->Button1->Click(); });
     dialog->ShowModal();
-    EXPECT_EQ(dialog->Top(), 50 + 280 - 210);
+    EXPECT_EQ(dialog->Top(), 50 + 280 - 230);
     EXPECT_EQ(dialog->Left(), 50 + 330 - 150);
 
     // A dialog as wide as the main window or wider sits 3 pixels in from its left edge.

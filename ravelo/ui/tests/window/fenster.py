@@ -66,6 +66,32 @@ def abgeschnitten(c):
     return fehler
 
 
+# Controls whose text the probe can measure.
+MIT_TEXT = {"TLabel", "TCheckBox", "TRadioButton", "TComboBox", "TDateTimePicker", "TListBox"}
+
+
+def nicht_ganz(c):
+    """What of a control's text its frame does not show: a caption wider than the control, a
+    wrapped label's lines below its bottom, the lines and cells of lists and grids."""
+    fehler = []
+    n = c.get("needs")
+    if c["kind"] in MIT_TEXT and n:
+        umbricht = c["kind"] == "TLabel" and n["w"] == c["w"]
+        if n["w"] > c["w"] or (umbricht and n["h"] > c["h"]):
+            fehler.append("%s cut off: %dx%d shown, %dx%d needed (%r)" %
+                          (c["name"], c["w"], c["h"], n["w"], n["h"], c["text"]))
+    return fehler + abgeschnitten(c)
+
+
+def nicht_ganz_im_Formular(f):
+    """Every text of a shown form's shown controls that is not shown whole."""
+    fehler = []
+    for c in f["controls"]:
+        if c["shown"] and c["kind"] != "TForm":
+            fehler += nicht_ganz(c)
+    return fehler
+
+
 class Bildschirm:
     """An Xvfb server on a free display number."""
 

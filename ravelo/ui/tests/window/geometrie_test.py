@@ -5,8 +5,6 @@ import fenster
 
 # Drawn under everything else, or played over the window only while a run works.
 DARUNTER = {"Image1", "Image12", "Animate1", "Animate2"}
-# Controls whose text the probe can measure.
-MIT_TEXT = {"TLabel", "TCheckBox", "TRadioButton", "TComboBox", "TDateTimePicker", "TListBox"}
 BILDKNOEPFE = {"Image6", "Image7", "Image8", "Image9", "Image10", "Image26", "Image27"}
 SEITEN = {"Image2": "Sarnik", "Image3": "Schritt_1", "Image4": "Schritt_2", "Image5": "Schritt_3"}
 ZEILEN = (400, 435, 470)
@@ -21,13 +19,7 @@ class Geometrie(fenster.Fenstertest):
         steuer = gezeigt(p)
         fehler = []
         for c in steuer:
-            n = c.get("needs")
-            if c["kind"] in MIT_TEXT and n:
-                umbricht = c["kind"] == "TLabel" and n["w"] == c["w"]
-                if n["w"] > c["w"] or (umbricht and n["h"] > c["h"]):
-                    fehler.append("%s cut off: %dx%d shown, %dx%d needed (%r)" %
-                                  (c["name"], c["w"], c["h"], n["w"], n["h"], c["text"]))
-            fehler += fenster.abgeschnitten(c)
+            fehler += fenster.nicht_ganz(c)
         # The buttons of a radio group lie inside it and have no name of their own.
         flach = [c for c in steuer if c["name"] and c["name"] not in DARUNTER]
         for i, a in enumerate(flach):

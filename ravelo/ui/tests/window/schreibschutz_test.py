@@ -144,6 +144,10 @@ class Schreibschutz(fenster.Fenstertest):
 
     def voll(self):
         ordner = self.ordner_auf_tmpfs()
+        self.fuellen(ordner)
+        return ordner
+
+    def fuellen(self, ordner):
         fd = os.open(os.path.join(ordner, "fueller"), os.O_WRONLY | os.O_CREAT, 0o644)
         try:
             while True:
@@ -153,7 +157,6 @@ class Schreibschutz(fenster.Fenstertest):
                 raise
         finally:
             os.close(fd)
-        return ordner
 
     def test_Aufgaben_auf_schreibgeschuetztem_Ordner(self):
         self.jede_Aufgabe("Aufgaben_schreibgeschuetzt", self.schreibgeschuetzt(), "Read-only file system",
@@ -218,6 +221,41 @@ class Schreibschutz(fenster.Fenstertest):
                 self.assertEqual(0, p.warte_ende())
                 self.keine_Fehler_im_Protokoll(p)
                 self.assertEqual(vorher, dateien(ordner))
+
+    def test_Meldungen_der_Dialoge_auf_vollem_Datentraeger(self):
+        """The disk fills while the program runs: the draw-entry and favourites dialogs say in
+        their message line, whole, that the file cannot be written, and stay open."""
+        ordner = self.ordner_auf_tmpfs()
+        p = self.starte("Dialoge_voll", ordner=ordner)
+        self.bis_zum_Fenster(p)
+        dialoge = (("Image23", "Form5", "Label9", ("3", "9", "17", "28", "33", "41", "5", "7")),
+                   ("Image28", "Form7", "Label1", ("3", "9", "17", "28", "33", "41")))
+        # Opened once while there is room, the grey-out's record (grau.ini) stands as the next
+        # opening writes it: that one needs no room.
+        for knopf, form, _, _ in dialoge:
+            p.klicke(knopf)
+            p.warte_dialog(form)
+            p.klicke("Button1", p.dialog_name(form))
+            p.warte(lambda: not p.dialog_name(form), 15, "the dialog to close")
+            p.warte(lambda: p.steuerelement(knopf)["enabled"], 15, "the window to come back")
+        self.fuellen(ordner)
+        vorher = dateien(ordner)
+        for knopf, form, zeile, zahlen in dialoge:
+            p.klicke(knopf)
+            name = p.warte_dialog(form)["form"]
+            for i, zahl in enumerate(zahlen, start=1):
+                p.tippe("Edit%d" % i, zahl, name)
+            p.klicke("Button2", name)
+            p.warte_text(zeile, lambda t: "Der Datenträger ist voll." in t, 15, form=name)
+            p.bild(form + "_voll")
+            self.assertEqual([], fenster.nicht_ganz_im_Formular(p.formular(name)))
+            p.klicke("Button1", name)
+            p.warte(lambda: not p.dialog_name(form), 15, "the dialog to close")
+            p.warte(lambda: p.steuerelement(knopf)["enabled"], 15, "the window to come back")
+        self.assertEqual(vorher, dateien(ordner))
+        p.taste("F9")
+        p.warte_ende()
+        self.keine_Fehler_im_Protokoll(p)
 
     def test_Lauf_auf_vollem_Datentraeger(self):
         """The disk fills while step 1 writes its combinations: the run stops, and why stays in
