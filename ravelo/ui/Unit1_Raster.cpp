@@ -33,6 +33,10 @@ void Archiv_neu_laden(TForm1& f)
 
 namespace {
 
+// The archive grid's header: its pieces stand over the date and the seven numbers.
+const char* const ARCHIVKOPF = "Datum:   1:  2:  3:  4:  5:  6:  Z:";
+constexpr int KOPFHOEHE = 11;  // of the header's font in the layout, in pixels
+
 // The integer of a sort column's cell.
 int Sortierwert(TStringGrid* g, int spalte, int zeile)
 {
@@ -98,13 +102,80 @@ void Ansicht_waehlen(TForm1& f, bool archiv)
     zeigen(f, {"RadioGroup1", "CheckBox21", "Image23", "Image24"}, archiv);
     f.Tabelle->SetVisible(archiv);
     f.Tabelle2->SetVisible(!archiv);
-    f.Label49->SetCaption(archiv ? "Datum:   1:  2:  3:  4:  5:  6:  Z:" : "Zahlen 1-49:      Anzahl:");
+    f.Label49->SetCaption(archiv ? ARCHIVKOPF : "Zahlen 1-49:      Anzahl:");
+    // The archive's header is fitted to its columns when the grid is painted.
+    if (!archiv) {
+        f.Label49->Font()->SetHeight(-KOPFHOEHE);
+        f.Label49->SetLeft(f.Tabelle2->Left());
+    }
     zeigen(f, {"Image26", "Image27", "RadioGroup2"}, !archiv);
     f.start2_sw_click(nullptr);
     // The statistics grid is the source of RadioButton4.
     if (!archiv && f.CheckBox1->Checked()) freigeben(f, {"Label47", "RadioButton4"}, true);
     zeige_Bild(f, f.*andere.bild, Ansichtbild(andere, "_"));
     Nachrichten_verarbeiten();
+}
+
+// The archive grid's header (a label spaced with blanks for the font it was drawn in; another
+// font moves its pieces) and the columns under its pieces.
+struct Archivkopf {
+    int hoehe = 0;  // of the header's font, in pixels
+    int versatz = 0;  // of the header from the grid's left edge
+    int breite = 0;  // of the header's text
+    std::vector<int> breiten;  // of the grid's columns; empty: not a piece per column
+};
+
+// The columns under the header in the canvas's font: a number column reaches from one blank
+// before its piece to one blank before the next, so the piece stands at its middle; the header
+// stands further right where the date column needs the room for the widest date (datum, with
+// its margins).
+Archivkopf Spalten_unter_dem_Kopf(const TStringGrid& tabelle, TCanvas& canvas, const String& kopf, int datum)
+{
+    Archivkopf k;
+    std::vector<int> anfang;  // x of each piece of the header
+    for (std::size_t i = 0; i < kopf.size(); ++i)
+        if (kopf[i] != ' ' && (i == 0 || kopf[i - 1] == ' '))
+            anfang.push_back(canvas.TextWidth(kopf.substr(0, i)));
+    const std::size_t spalten = static_cast<std::size_t>(tabelle.ColCount());
+    if (anfang.size() != spalten || spalten < 2) return k;
+    const int blank = canvas.TextWidth(" ");
+    const int linie = tabelle.GridLineWidth();
+    k.breite = canvas.TextWidth(kopf);
+    k.versatz = std::max(0, datum + linie - (anfang[1] - blank));
+    anfang.push_back(k.breite + 2 * blank);  // where a piece after the last would stand
+    int links = 0;
+    for (std::size_t s = 0; s < spalten; ++s) {
+        const int rechts = anfang[s + 1] - blank + k.versatz;
+        k.breiten.push_back(std::max(1, rechts - links - linie));
+        links = rechts;
+    }
+    return k;
+}
+
+// The header in the layout's font size, or larger where the numbers in the grid's font (the
+// canvas's) would not fit the columns under its pieces; never wider than the grid shows beside
+// its scroll bar.
+Archivkopf Archivkopf_einpassen(const TStringGrid& tabelle, TCanvas& canvas, const TLabel& kopf)
+{
+    constexpr int ROLLBALKEN = 20;
+    const TFont raster = canvas.Font();
+    const int zahl = canvas.TextWidth("49") + 4;
+    const int datum = canvas.TextWidth("88.88.88") + 5;
+    TFont font = *kopf.Font();
+    Archivkopf k;
+    for (int hoehe = KOPFHOEHE; hoehe <= 2 * KOPFHOEHE; ++hoehe) {
+        font.SetHeight(-hoehe);
+        canvas.Font() = font;
+        Archivkopf versuch = Spalten_unter_dem_Kopf(tabelle, canvas, kopf.Caption(), datum);
+        versuch.hoehe = hoehe;
+        int summe = 0;
+        for (int b : versuch.breiten) summe += b + tabelle.GridLineWidth();
+        if (versuch.breiten.empty() || (hoehe > KOPFHOEHE && summe > tabelle.Width() - ROLLBALKEN)) break;
+        k = std::move(versuch);
+        if (std::all_of(k.breiten.begin() + 1, k.breiten.end(), [&](int b) { return b >= zahl; })) break;
+    }
+    canvas.Font() = raster;
+    return k;
 }
 
 // The step files of a run key (ending in "*") in the order they are deleted.
@@ -145,14 +216,30 @@ void TForm1::draw_tabelle(TObject* Sender, int ACol, int ARow, TRect Rect, TGrid
     auto* tabelle = dynamic_cast<TStringGrid*>(Sender);
     if (!tabelle || (State & gdFixed)) return;
     TCanvas* canvas = tabelle->Canvas();
-    const String text = tabelle->Cells(ACol, ARow);
-    if (ACol % 2 == 1) {
-        if (!(State & gdSelected))
-            canvas->Brush().SetColor(grau_aktiv ? clMedGray : archiv_angezeigt ? clYellow : clSkyBlue);
-        zeichne_Zelltext(canvas, text, 0, Rect);
-    } else {
-        zeichne_Zelltext(canvas, text, 1, Rect);
+    const bool archiv = tabelle == Tabelle;
+    // The font's measures are known while the grid is painted: the columns follow the header
+    // before the first of them is drawn (a change paints the grid again).
+    if (archiv && ACol == 0 && Label49->Caption() == ARCHIVKOPF) {
+        const Archivkopf kopf = Archivkopf_einpassen(*tabelle, *canvas, *Label49);
+        if (!kopf.breiten.empty()) {
+            if (Label49->Font()->Height() != -kopf.hoehe) Label49->Font()->SetHeight(-kopf.hoehe);
+            if (Label49->Left() != tabelle->Left() + kopf.versatz)
+                Label49->SetLeft(tabelle->Left() + kopf.versatz);
+            if (Label49->Width() < kopf.breite + 2) Label49->SetWidth(kopf.breite + 2);
+        }
+        for (std::size_t k = 0; k < kopf.breiten.size(); ++k)
+            if (tabelle->ColWidths(static_cast<int>(k)) != kopf.breiten[k]) {
+                tabelle->SetColWidths(static_cast<int>(k), kopf.breiten[k]);
+                if (k == 0) Rect.Right = Rect.Left + kopf.breiten[k];
+            }
     }
+    const String text = tabelle->Cells(ACol, ARow);
+    // The archive's numbers stand at the middle of their columns, under their header, in the
+    // yellow and the white columns alike; the date keeps to the right.
+    const int ausrichtung = archiv && ACol > 0 ? 2 : ACol % 2 == 1 ? 0 : 1;
+    if (ACol % 2 == 1 && !(State & gdSelected))
+        canvas->Brush().SetColor(grau_aktiv ? clMedGray : archiv_angezeigt ? clYellow : clSkyBlue);
+    zeichne_Zelltext(canvas, text, ausrichtung, Rect);
 }
 
 void TForm1::sortiere_Spalte(TStringGrid* tabelle, int spalte, bool absteigend)

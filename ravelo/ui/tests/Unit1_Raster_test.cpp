@@ -2,6 +2,9 @@
 // buttons, and the statistics grid kept in Statistik.txt.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "toolbar_Testbasis.h"
 
 using namespace toolbar;
@@ -70,7 +73,7 @@ TEST_F(RasterTest, ClearingTheArchiveGridEmptiesEveryCellAndKeepsItsSize)
     EXPECT_TRUE(form->Tabelle->Redraw());
 }
 
-TEST_F(RasterTest, OddColumnsAreFilledByViewAndGreyOutAndLeftAlignedEvenColumnsRightAligned)
+TEST_F(RasterTest, OddColumnsAreFilledByViewAndGreyOutNumbersCentredDatesRightAligned)
 {
     schreibe("dorov_zahlen.txt", {"01.02.09,1,2,3,4,5,6,7"});
     ASSERT_TRUE(form->lade_Archiv());
@@ -101,7 +104,7 @@ TEST_F(RasterTest, OddColumnsAreFilledByViewAndGreyOutAndLeftAlignedEvenColumnsR
         const Zelle z1 = gemalt(c, r1);
         EXPECT_EQ(z1.brush, f.ungerade);
         EXPECT_EQ(z1.text, "1");
-        EXPECT_EQ(z1.text_bei.X, r1.Left + 2);
+        EXPECT_EQ(z1.text_bei.X, r1.Left + r1.Width() / 2 - TRecordingCanvas::CharWidth / 2);
         EXPECT_EQ(z1.text_bei.Y, (r1.Top + r1.Bottom - TRecordingCanvas::LineHeight) / 2);
 
         const TRect r0 = g->CellRect(0, 0);
@@ -112,6 +115,62 @@ TEST_F(RasterTest, OddColumnsAreFilledByViewAndGreyOutAndLeftAlignedEvenColumnsR
 
         EXPECT_EQ(gemalt(c, g->CellRect(3, 0)).brush, clHighlight);
     }
+}
+
+// The header is one label spaced with blanks; each of its pieces stands over its column, and the
+// numbers stand at their columns' middle, in the yellow and the white columns alike, so each
+// number stands under its header.
+TEST_F(RasterTest, ArchiveHeaderStandsOverItsColumnsAndNumbersShareOneAlignment)
+{
+    schreibe("dorov_zahlen.txt", {"01.02.09,1,2,3,4,5,6,7", "04.02.09,17,24,31,38,45,46,49"});
+    ASSERT_TRUE(form->lade_Archiv());
+    TStringGrid* g = form->Tabelle;
+    g->SetTopRow(0);
+    const String kopf = form->Label49->Caption();
+    ASSERT_EQ(kopf, "Datum:   1:  2:  3:  4:  5:  6:  Z:");
+    g->SetWidth(300);  // the recording canvas's characters are wider than a screen font's
+    TRecordingCanvas c;
+    g->PaintTo(c);  // measures the header in the font it is shown in
+    c.Clear();
+    g->PaintTo(c);  // a second paint keeps the columns
+    // The header stands a little right of the grid's left edge: the date takes more room than
+    // "Datum:" and its blanks.
+    const int w = TRecordingCanvas::CharWidth;
+    const int versatz = form->Label49->Left() - g->Left();
+    EXPECT_GE(versatz, 0);
+    std::vector<std::pair<int, int>> stuecke;  // each piece of the header: from, to
+    for (std::size_t i = 0; i < kopf.size(); ++i)
+        if (kopf[i] != ' ' && (i == 0 || kopf[i - 1] == ' '))
+            stuecke.emplace_back(versatz + static_cast<int>(i) * w,
+                                 versatz + static_cast<int>(std::min(kopf.find(' ', i), kopf.size())) * w);
+    ASSERT_EQ(stuecke.size(), 8u);
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const TRect r = g->CellRect(k, 0);
+        const auto [von, bis] = stuecke[static_cast<std::size_t>(k)];
+        EXPECT_LE(r.Left, von);
+        EXPECT_GE(r.Right, bis);
+        if (k == 0) continue;
+        // The piece stands at the middle of its column, and so does every number.
+        EXPECT_LE(std::abs((von + bis) - (r.Left + r.Right)), 2 * w);
+        for (int zeile : {0, 1}) {
+            const Zelle z = gemalt(c, g->CellRect(k, zeile));
+            ASSERT_FALSE(z.text.empty());
+            const int breite = static_cast<int>(z.text.size()) * w;
+            EXPECT_GE(z.text_bei.X, r.Left);
+            EXPECT_LE(z.text_bei.X + breite, r.Right);
+            EXPECT_LE(std::abs(2 * z.text_bei.X + breite - (von + bis)), 2 * w) << z.text;
+        }
+    }
+    // The dates stay whole at the right of their column.
+    const Zelle datum = gemalt(c, g->CellRect(0, 1));
+    EXPECT_EQ(datum.text, "04.02.09");
+    EXPECT_EQ(datum.text_bei.X, g->CellRect(0, 1).Right - 8 * w - 2);
+    EXPECT_GE(datum.text_bei.X, 0);
+    // The statistics header stands where the layout put it.
+    form->Image22Click(nullptr);
+    EXPECT_EQ(form->Label49->Left(), form->Tabelle2->Left());
+    EXPECT_EQ(form->Label49->Font()->Height(), -11);
 }
 
 TEST_F(RasterTest, CellTextCentredAtHalfTheWidthMinusHalfTheText)
