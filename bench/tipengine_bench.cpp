@@ -113,7 +113,7 @@ String Archivordner()
     return o;
 }
 
-// The personal numbers Edit9..Edit38 of the layout: 1..30, the first N of them.
+// The own numbers the user typed: 1..30, the first N of them.
 std::vector<int> Pool_fuer(int N)
 {
     std::vector<int> pool;
@@ -370,7 +370,7 @@ void BM_Phasen(benchmark::State& state)
             String bytes = ReadFileBytes(d.kombis);
             uhr("2 Kombinationen lesen");
             const Gefiltert g = filtere_Datei(bytes, e, lies_Filterwerte(e, nullptr), ziehungen,
-                                              lies_Trefferzahl(e.Edit5, nullptr));
+                                              lies_Trefferzahl(e.text_trefferzahl, nullptr));
             String().swap(bytes);
             uhr("2 zerlegen, filtern, loeschen, formatieren");
             AtomicWriteFileNoSync(d.gefiltert, g.stuecke);
@@ -478,9 +478,6 @@ class Benchfenster : public ISchrittFenster, public ISchritt1Fenster {
 public:
     explicit Benchfenster(int N) : FN(N)
     {
-        const char* texte[] = {"6", "6", "5", "6", "6", "60", "250", "12"};
-        for (int k = 1; k <= 8; ++k) FEdits[k] = texte[k - 1];
-        for (int k = 9; k <= 38; ++k) FEdits[k] = IntToStr(k - 8);
         anzahl_Kombinationen(N, FVarianten);
     }
     std::thread::id treiber;
@@ -489,9 +486,8 @@ public:
     String letztes_Label1;
 
     // Both windows.
-    TDateTime DateTimePicker2() override { return EncodeDate(2026, 8, 12); }
-    String Edit(int nummer) override { return FEdits.at(nummer); }
-    String ComboBox2() override
+    TDateTime Tippdatum() override { return EncodeDate(2026, 8, 12); }
+    String Laufschluessel() override
     {
         std::lock_guard g(FLock);
         return FSchluessel;
@@ -506,13 +502,14 @@ public:
     void Animate1_spielen(int, int) override {}
     void Animate1_zeigen(int) override {}
     // Step 1's window.
-    bool CheckBox22() override { return false; }
-    int TrackBar1() override { return FN; }
-    bool RadioButton(int nummer) override { return nummer == 5; }
-    String Tabelle2(int) override { return String(); }
+    bool Zwischenablage_beobachten() override { return false; }
+    int Poolgroesse() override { return FN; }
+    TPoolquelle Poolquelle() override { return TPoolquelle::eigene_Zahlen; }
+    String Statistikzahl(int) override { return String(); }
+    String eigene_Zahl(int platz) override { return IntToStr(platz + 1); }
     void Label(int, const String&) override {}
     void Label_sichtbar(int, bool) override {}
-    void Edit_sichtbar(int, bool) override {}
+    void eigene_Zahl_sichtbar(int, bool) override {}
     void ProgressBar1_Schritt() override {}
     void Timer1_aus() override {}
     void schritt1_beendet() override { ende[1] = Uhr::now(); }
@@ -525,10 +522,11 @@ public:
     void Meldung(const String&, const String&, bool) override { gemeldet = true; }
     bool Frage(const String&) override { return false; }
     // The window of steps 2 and 3 and the driver.
-    bool CheckBox(int) override { return true; }
+    bool Schalter(TSchalter) override { return true; }
+    String Eingabe(TEingabe feld) override { return FEingaben.at(static_cast<int>(feld)); }
     int anzahl_Varianten() override { return FVarianten; }
     String tipp_datum() override { return SCHLUESSELDATUM; }
-    void Edit_setzen(int, const String&) override {}
+    void Eingabe_setzen(TEingabe, const String&) override {}
     void Animate1_sichtbar() override { anfang[anfang[2] == Uhr::time_point{} ? 2 : 3] = Uhr::now(); }
     void ProgressBar1_null() override {}
     void Timer1_an() override
@@ -537,7 +535,7 @@ public:
         anfang[1] = Uhr::now();
     }
     void schritt_beendet(int schritt) override { ende[schritt] = Uhr::now(); }
-    void ComboBox2_Eintraege(const String&) override {}
+    void Laufschluessel_laden(const String&) override {}
     bool bilder_freigeben() override { return true; }
     bool pruefe_Tippdatum(bool) override { return false; }
     void Nachrichten_verarbeiten() override {}
@@ -553,7 +551,8 @@ public:
 private:
     int FN;
     int FVarianten = 0;
-    std::map<int, String> FEdits;
+    // The inputs in the order of TEingabe.
+    const std::vector<String> FEingaben{"6", "6", "5", "6", "6", "60", "250", "12"};
     std::mutex FLock;
     String FSchluessel;
     int FIndex = 0;

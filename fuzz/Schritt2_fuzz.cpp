@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     anzahl_Kombinationen(18, N);
     Schritt2Eingaben alle;
     alle.anzahl_Varianten = N;
-    alle.CheckBox5 = alle.CheckBox6 = alle.CheckBox7 = alle.CheckBox8 = alle.CheckBox9 = alle.CheckBox10 =
-        alle.CheckBox11 = alle.CheckBox12 = alle.CheckBox13 = true;
-    alle.Edit5 = "4";
+    alle.filter_gerade_ungerade = alle.filter_zehner = alle.filter_zwei_Drillinge = alle.filter_endziffer = alle.filter_tippschein = alle.filter_vier_in_Folge =
+        alle.filter_drei_Paare = alle.filter_hoch_tief = alle.filter_quersumme = true;
+    alle.text_trefferzahl = "4";
     Schritt2Eingaben keine;
     keine.anzahl_Varianten = N;
-    keine.Edit5 = "6";
+    keine.text_trefferzahl = "6";
     for (const Schritt2Eingaben& e : {alle, keine}) {
         const Schritt2Ergebnis r = Schritt2_ausfuehren(e, ziehungen, kombinationen, gefiltert, {});
         if (r.status != Schritt2Status::OK) std::abort();

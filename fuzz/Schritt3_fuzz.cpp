@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Schritt3Eingaben e;
     anzahl_Kombinationen(18, e.anzahl_Varianten);
     e.T = 12;
-    e.Edit1 = "3";
-    e.kriterien.CheckBox15 = e.kriterien.CheckBox16 = e.kriterien.CheckBox17 = e.kriterien.CheckBox18 =
-        e.kriterien.CheckBox19 = e.kriterien.CheckBox20 = true;
+    e.text_gerade_ungerade = "3";
+    e.kriterien.folgen = e.kriterien.endziffern = e.kriterien.gerade = e.kriterien.zehner =
+        e.kriterien.kleine = e.kriterien.summe = true;
     const Schritt3Ergebnis r = Schritt3_ausfuehren(
         e, d, [] { return ziehungen; }, [](const String&) {});
     if (r.status != Schritt3Status::OK) return 0;

@@ -16,7 +16,7 @@ public:
     bool beim_Start = false;
     bool Tippdatum_im_Archiv = true;
 
-    String ComboBox2() override { return run_key; }
+    String Laufschluessel() override { return run_key; }
     bool start_laeuft() override { return false; }
     bool zahlen_aktualisiert() override { return true; }
     bool vergleich_beim_Start() override { return beim_Start; }

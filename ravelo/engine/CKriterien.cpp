@@ -138,12 +138,12 @@ const Schnelltabellen SCHNELL;
     const std::uint64_t a = m & m >> 1, b = a & m >> 2, c = b & m >> 3;
     const int schluessel = std::popcount(a) + 6 * std::popcount(b) + 36 * std::popcount(c);
     const long long folgen = SCHNELL.folgen_nach_Schluessel[schluessel];  // at most 5 + 6 x 4 + 36 x 3
-    return folgen * (k.CheckBox15 ? GEWICHT_FOLGEN : 0) +
-           SCHNELL.endziffern_nach_Kuben[kuben_z] * (k.CheckBox16 ? GEWICHT_ENDZIFFERN : 0) +
-           static_cast<long long>(zusatz >> 12 & 15) * (k.CheckBox17 ? GEWICHT_GERADE : 0) +
-           SCHNELL.zehner_nach_Kuben[kuben_d] * (k.CheckBox18 ? GEWICHT_ZEHNER : 0) +
-           static_cast<long long>(1 + (zusatz >> 16 & 15)) * (k.CheckBox19 ? GEWICHT_KLEINE : 0) +
-           static_cast<long long>(zusatz & 4095) * (k.CheckBox20 ? GEWICHT_SUMME : 0);
+    return folgen * (k.folgen ? GEWICHT_FOLGEN : 0) +
+           SCHNELL.endziffern_nach_Kuben[kuben_z] * (k.endziffern ? GEWICHT_ENDZIFFERN : 0) +
+           static_cast<long long>(zusatz >> 12 & 15) * (k.gerade ? GEWICHT_GERADE : 0) +
+           SCHNELL.zehner_nach_Kuben[kuben_d] * (k.zehner ? GEWICHT_ZEHNER : 0) +
+           static_cast<long long>(1 + (zusatz >> 16 & 15)) * (k.kleine ? GEWICHT_KLEINE : 0) +
+           static_cast<long long>(zusatz & 4095) * (k.summe ? GEWICHT_SUMME : 0);
 }
 
 }  // namespace
@@ -220,12 +220,12 @@ namespace {
         if (!ist_Lottozahl(z[i])) return KEINE_SIGNATUR;
 
     long long s = 0;
-    if (k.CheckBox15) s += klasse_Folgen(z) * GEWICHT_FOLGEN;
-    if (k.CheckBox16) s += klasse_Endziffern(z) * GEWICHT_ENDZIFFERN;
-    if (k.CheckBox17) s += klasse_Gerade(z) * GEWICHT_GERADE;
-    if (k.CheckBox18) s += klasse_Zehner(z) * GEWICHT_ZEHNER;
-    if (k.CheckBox19) s += klasse_Kleine(z) * GEWICHT_KLEINE;
-    if (k.CheckBox20) s += klasse_Summe(z) * GEWICHT_SUMME;
+    if (k.folgen) s += klasse_Folgen(z) * GEWICHT_FOLGEN;
+    if (k.endziffern) s += klasse_Endziffern(z) * GEWICHT_ENDZIFFERN;
+    if (k.gerade) s += klasse_Gerade(z) * GEWICHT_GERADE;
+    if (k.zehner) s += klasse_Zehner(z) * GEWICHT_ZEHNER;
+    if (k.kleine) s += klasse_Kleine(z) * GEWICHT_KLEINE;
+    if (k.summe) s += klasse_Summe(z) * GEWICHT_SUMME;
     return s;
 }
 

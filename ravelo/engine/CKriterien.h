@@ -16,12 +16,12 @@ int klasse_Summe(const int* z);  // sum of the six numbers
 
 // The criteria switches of step 3.
 struct Kriterien {
-    bool CheckBox15 = false;  // runs
-    bool CheckBox16 = false;  // last digits
-    bool CheckBox17 = false;  // even numbers
-    bool CheckBox18 = false;  // decades
-    bool CheckBox19 = false;  // low numbers
-    bool CheckBox20 = false;  // sum
+    bool folgen = false;  // runs
+    bool endziffern = false;  // last digits
+    bool gerade = false;  // even numbers
+    bool zehner = false;  // decades
+    bool kleine = false;  // low numbers
+    bool summe = false;  // sum
 };
 
 constexpr long long GEWICHT_FOLGEN = 10000000;

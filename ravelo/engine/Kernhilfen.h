@@ -19,6 +19,27 @@ using Ziehung = std::array<int, 7>;
 // One combination: six numbers in the order of its line; a first number 0 marks it removed.
 using Kombination = std::array<int, 6>;
 
+// The text inputs of steps 2 and 3, by what they hold.
+enum class TEingabe {
+    gerade_ungerade,  // most odd or even numbers a combination may have, 1..6
+    zehner,  // most numbers in one decade, 1..6
+    endziffer,  // most numbers with one last digit, 1..6
+    tippschein,  // most numbers on one line of the ticket, 1..6
+    trefferzahl,  // shared numbers that remove a combination as drawn, 1..6
+    quersumme_unten,  // cross sum bounds, 1..279
+    quersumme_oben,
+    tippanzahl,  // tips step 3 selects
+};
+
+// The switches of steps 2 and 3 and of the one-click driver, by what they switch on.
+enum class TSchalter {
+    schritt1, schritt2, schritt3,  // the driver runs the step
+    filter_gerade_ungerade, filter_zehner, filter_zwei_Drillinge, filter_endziffer, filter_tippschein,
+    filter_vier_in_Folge, filter_drei_Paare, filter_hoch_tief, filter_quersumme,  // step 2
+    kriterium_folgen, kriterium_endziffern, kriterium_gerade, kriterium_zehner, kriterium_kleine,
+    kriterium_summe,  // step 3
+};
+
 // Rows 0..letzte of a loaded draw table.
 std::vector<Ziehung> Ziehungen(const CDorovZahlen& zahlen);
 

@@ -7,18 +7,21 @@
 
 #include "rtl/DateUtils.h"
 
+// Where step 1 takes the pool from when the clipboard does not give it.
+enum class TPoolquelle { keine, Zufall, Abstand, Zwillinge, Statistik, eigene_Zahlen };
+
 class ISchritt1Fenster {
 public:
     virtual ~ISchritt1Fenster() = default;
 
     // Settings.
-    virtual TDateTime DateTimePicker2() = 0;  // tip date
-    virtual bool CheckBox22() = 0;  // clipboard watching on
-    virtual int TrackBar1() = 0;  // pool size N
-    virtual bool RadioButton(int nummer) = 0;  // RadioButton1..RadioButton5 checked
-    virtual String Tabelle2(int zeile) = 0;  // statistics grid, column 0
-    virtual String Edit(int nummer) = 0;  // text of Edit9..Edit38
-    virtual String ComboBox2() = 0;  // the run key
+    virtual TDateTime Tippdatum() = 0;
+    virtual bool Zwischenablage_beobachten() = 0;  // numbers are collected from the clipboard
+    virtual int Poolgroesse() = 0;  // N
+    virtual TPoolquelle Poolquelle() = 0;
+    virtual String Statistikzahl(int zeile) = 0;  // the number in that row of the statistics grid
+    virtual String eigene_Zahl(int platz) = 0;  // the text of the user's own number 0..29
+    virtual String Laufschluessel() = 0;  // the run key chosen in the history box
 
     // Reports.
     // ListBox1 cleared and given these lines, then the three line lists set.
@@ -27,13 +30,13 @@ public:
     virtual void Label1(const String& text) = 0;
     virtual void Label(int nummer, const String& caption) = 0;  // Label2..Label31
     virtual void Label_sichtbar(int nummer, bool sichtbar) = 0;
-    virtual void Edit_sichtbar(int nummer, bool sichtbar) = 0;  // Edit9..Edit38
+    virtual void eigene_Zahl_sichtbar(int platz, bool sichtbar) = 0;
     virtual void Animate1_spielen(int von, int bis) = 0;  // plays until stopped
     virtual void Animate1_zeigen(int bild) = 0;  // shows one frame
     virtual void ProgressBar1_Schritt() = 0;
     virtual void Timer1_aus() = 0;
     virtual void schritt1_beendet() = 0;  // schritt1_aktiv = 0
-    // The main window's lade_History with this date: a new run key in ComboBox2.
+    // The main window's lade_History with this date: a new run key in the history box.
     virtual bool lade_History(TDateTime datum) = 0;
 
     // A message box with an OK button (and the error icon when fehler is set).

@@ -16,7 +16,7 @@ constexpr int POOL_MIN = 18;
 constexpr int POOL_MAX = 30;
 constexpr int POOLPLAETZE = 49;  // pool positions 1..49 of the table
 constexpr int POOLDATEI_ZEILEN = 20;  // the pool file always holds positions 1..20
-constexpr int EIGENE_ZAHLEN = 30;  // Edit9..Edit38
+constexpr int EIGENE_ZAHLEN = 30;  // the inputs of the own numbers
 constexpr int ZWILLINGSPLAETZE = 149;  // positions 1..149 of the pairs by percentage
 
 // Clears pool positions 1..49, so a source leaves 0 where it supplies nothing.

@@ -53,11 +53,11 @@ const std::vector<std::vector<int>>& Tippscheinlinien()
 
 namespace {
 
-int parameter(const String& text, int lo, int hi, int def, int edit, std::vector<EditKorrektur>* korrekturen)
+int parameter(const String& text, int lo, int hi, int def, TEingabe feld, std::vector<Korrektur>* korrekturen)
 {
     int v = kern::lies_Parameter(text);
     if (v >= lo && v <= hi) return v;
-    if (korrekturen) korrekturen->push_back({edit, IntToStr(def)});
+    if (korrekturen) korrekturen->push_back({feld, IntToStr(def)});
     return def;
 }
 
@@ -172,23 +172,23 @@ private:
 
 }  // namespace
 
-Filterwerte lies_Filterwerte(const Schritt2Eingaben& e, std::vector<EditKorrektur>* korrekturen)
+Filterwerte lies_Filterwerte(const Schritt2Eingaben& e, std::vector<Korrektur>* korrekturen)
 {
     Filterwerte w;
-    if (e.CheckBox5) w.gerade_ungerade = parameter(e.Edit1, 1, 6, 6, 1, korrekturen);
-    if (e.CheckBox6) w.zehner = parameter(e.Edit2, 1, 6, 6, 2, korrekturen);
-    if (e.CheckBox8) w.endziffer = parameter(e.Edit3, 1, 6, 5, 3, korrekturen);
-    if (e.CheckBox9) w.tippschein = parameter(e.Edit4, 1, 6, 6, 4, korrekturen);
-    if (e.CheckBox13) {
-        w.quersumme_unten = parameter(e.Edit6, 1, 279, 60, 6, korrekturen);
-        w.quersumme_oben = parameter(e.Edit7, 1, 279, 250, 7, korrekturen);
+    if (e.filter_gerade_ungerade) w.gerade_ungerade = parameter(e.text_gerade_ungerade, 1, 6, 6, TEingabe::gerade_ungerade, korrekturen);
+    if (e.filter_zehner) w.zehner = parameter(e.text_zehner, 1, 6, 6, TEingabe::zehner, korrekturen);
+    if (e.filter_endziffer) w.endziffer = parameter(e.text_endziffer, 1, 6, 5, TEingabe::endziffer, korrekturen);
+    if (e.filter_tippschein) w.tippschein = parameter(e.text_tippschein, 1, 6, 6, TEingabe::tippschein, korrekturen);
+    if (e.filter_quersumme) {
+        w.quersumme_unten = parameter(e.text_quersumme_unten, 1, 279, 60, TEingabe::quersumme_unten, korrekturen);
+        w.quersumme_oben = parameter(e.text_quersumme_oben, 1, 279, 250, TEingabe::quersumme_oben, korrekturen);
     }
     return w;
 }
 
-int lies_Trefferzahl(const String& Edit5, std::vector<EditKorrektur>* korrekturen)
+int lies_Trefferzahl(const String& text, std::vector<Korrektur>* korrekturen)
 {
-    return parameter(Edit5, 1, 6, 6, 5, korrekturen);
+    return parameter(text, 1, 6, 6, TEingabe::trefferzahl, korrekturen);
 }
 
 std::size_t Kombinationstabelle::vorhanden() const
@@ -428,17 +428,17 @@ bool besteht_Filter(const Kombination& k, const Schritt2Eingaben& s, const Filte
         klein += n <= 24;
     }
     const int gerade = static_cast<int>(f >> 60);
-    if (s.CheckBox7 && zehner_mit(f, 3) >= 2) return false;
-    if (s.CheckBox5 && (gerade >= w.gerade_ungerade || 6 - gerade >= w.gerade_ungerade)) return false;
-    if (s.CheckBox6 && feld_ab(f, ZEHNER, w.zehner)) return false;
-    if (s.CheckBox8 && feld_ab(f, ZIFFERN, w.endziffer)) return false;
-    if (s.CheckBox9 && (feld_ab(l0, ~0ULL, w.tippschein) || feld_ab(l1, ~0ULL, w.tippschein) ||
+    if (s.filter_zwei_Drillinge && zehner_mit(f, 3) >= 2) return false;
+    if (s.filter_gerade_ungerade && (gerade >= w.gerade_ungerade || 6 - gerade >= w.gerade_ungerade)) return false;
+    if (s.filter_zehner && feld_ab(f, ZEHNER, w.zehner)) return false;
+    if (s.filter_endziffer && feld_ab(f, ZIFFERN, w.endziffer)) return false;
+    if (s.filter_tippschein && (feld_ab(l0, ~0ULL, w.tippschein) || feld_ab(l1, ~0ULL, w.tippschein) ||
                         feld_ab(l2, ~0ULL, w.tippschein)))
         return false;
-    if (s.CheckBox11 && zehner_mit(f, 2) > 2) return false;
-    if (s.CheckBox12 && (klein == 6 || klein == 0)) return false;
-    if (s.CheckBox13 && !(w.quersumme_unten < summe && summe < w.quersumme_oben)) return false;
-    if (s.CheckBox10)
+    if (s.filter_drei_Paare && zehner_mit(f, 2) > 2) return false;
+    if (s.filter_hoch_tief && (klein == 6 || klein == 0)) return false;
+    if (s.filter_quersumme && !(w.quersumme_unten < summe && summe < w.quersumme_oben)) return false;
+    if (s.filter_vier_in_Folge)
         for (int i = 0; i < 3; ++i)
             if (k[i + 1] == k[i] + 1 && k[i + 2] == k[i] + 2 && k[i + 3] == k[i] + 3) return false;
     return true;
@@ -500,9 +500,9 @@ Schritt2Ergebnis Schritt2_ausfuehren(const Schritt2Eingaben& e, std::span<const 
     auto label = [&](const String& text) {
         if (m.Label1) m.Label1(text);
     };
-    auto zurueck = [&](const std::vector<EditKorrektur>& k) {
-        if (m.Edit)
-            for (const EditKorrektur& x : k) m.Edit(x);
+    auto zurueck = [&](const std::vector<Korrektur>& k) {
+        if (m.Eingabe)
+            for (const Korrektur& x : k) m.Eingabe(x);
     };
     Schritt2Ergebnis r;
     String bytes;
@@ -514,12 +514,12 @@ Schritt2Ergebnis Schritt2_ausfuehren(const Schritt2Eingaben& e, std::span<const 
     }
     label("Schritt2: Lese Samstags Zahlen (seit 1955) ein");
     label("Schritt2: Filtere die Tabelle");
-    std::vector<EditKorrektur> korrekturen;
+    std::vector<Korrektur> korrekturen;
     const Filterwerte w = lies_Filterwerte(e, &korrekturen);
     zurueck(korrekturen);
     label("Schritt2: Lösche existierende Varianten");
     korrekturen.clear();
-    const int k = lies_Trefferzahl(e.Edit5, &korrekturen);
+    const int k = lies_Trefferzahl(e.text_trefferzahl, &korrekturen);
     zurueck(korrekturen);
 
     Gefiltert g = filtere_Datei(bytes, e, w, ziehungen, k);

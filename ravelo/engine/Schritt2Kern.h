@@ -2,7 +2,7 @@
 // Computing core of step 2: reads the combinations of step 1, applies the nine pattern filters
 // the user ticked, removes every combination that shares k numbers with a past draw, and writes
 // the rest. It touches no control: the thread passes the check boxes and edit texts in and gets
-// the texts for Label1 and the defaults to write back into the edits through callbacks, in the
+// the status texts and the defaults to write back into the inputs through callbacks, in the
 // order the step shows them.
 #include <cstddef>
 #include <functional>
@@ -19,44 +19,45 @@ bool anzahl_Kombinationen(int N, int& anzahl_Varianten);
 // 6, and twelve runs of four.
 const std::vector<std::vector<int>>& Tippscheinlinien();
 
-// What step 2 reads from the main window.
+// What step 2 reads from the main window: the filters ticked, in the order they run, and the
+// texts of their parameters as the user typed them.
 struct Schritt2Eingaben {
     int anzahl_Varianten = 0;  // size of the combination table
-    bool CheckBox7 = false;  // 1. two triplets
-    bool CheckBox5 = false;  // 2. odd/even, Edit1
-    bool CheckBox6 = false;  // 3. numbers in one decade, Edit2
-    bool CheckBox8 = false;  // 4. same last digit, Edit3
-    bool CheckBox9 = false;  // 5. lines on the ticket, Edit4
-    bool CheckBox11 = false;  // 6. three pairs
-    bool CheckBox12 = false;  // 7. high/low
-    bool CheckBox13 = false;  // 8. cross sum, Edit6 < sum < Edit7
-    bool CheckBox10 = false;  // 9. four in a row
-    String Edit1, Edit2, Edit3, Edit4;  // filter parameters 1..6
-    String Edit5;  // k: shared numbers that remove a combination, 1..6
-    String Edit6, Edit7;  // cross sum bounds 1..279
+    bool filter_zwei_Drillinge = false;  // 1. two triplets
+    bool filter_gerade_ungerade = false;  // 2. odd/even, text_gerade_ungerade
+    bool filter_zehner = false;  // 3. numbers in one decade, text_zehner
+    bool filter_endziffer = false;  // 4. same last digit, text_endziffer
+    bool filter_tippschein = false;  // 5. lines on the ticket, text_tippschein
+    bool filter_drei_Paare = false;  // 6. three pairs
+    bool filter_hoch_tief = false;  // 7. high/low
+    bool filter_quersumme = false;  // 8. cross sum, lower bound < sum < upper bound
+    bool filter_vier_in_Folge = false;  // 9. four in a row
+    String text_gerade_ungerade, text_zehner, text_endziffer, text_tippschein;  // 1..6
+    String text_trefferzahl;  // k: shared numbers that remove a combination, 1..6
+    String text_quersumme_unten, text_quersumme_oben;  // cross sum bounds 1..279
 };
 
-// A default that replaces an out-of-range parameter and goes back into its edit.
-struct EditKorrektur {
-    int edit;  // 1 for Edit1, ...
+// A default that replaces an out-of-range parameter and goes back into its input.
+struct Korrektur {
+    TEingabe feld;
     String text;  // the default as text
 };
 
 // Filter parameters after the range rule.
 struct Filterwerte {
-    int gerade_ungerade = 6;  // Edit1
-    int zehner = 6;  // Edit2
-    int endziffer = 5;  // Edit3
-    int tippschein = 6;  // Edit4
-    int quersumme_unten = 60;  // Edit6
-    int quersumme_oben = 250;  // Edit7
+    int gerade_ungerade = 6;
+    int zehner = 6;
+    int endziffer = 5;
+    int tippschein = 6;
+    int quersumme_unten = 60;
+    int quersumme_oben = 250;
 };
 
 // Reads the parameters of the ticked filters (unticked ones keep their defaults and are not
 // checked); an out-of-range or non-numeric text takes its default, reported in filter order.
-Filterwerte lies_Filterwerte(const Schritt2Eingaben& e, std::vector<EditKorrektur>* korrekturen);
-// k from Edit5: 1..6, else 6 (reported).
-int lies_Trefferzahl(const String& Edit5, std::vector<EditKorrektur>* korrekturen);
+Filterwerte lies_Filterwerte(const Schritt2Eingaben& e, std::vector<Korrektur>* korrekturen);
+// k from its text: 1..6, else 6 (reported).
+int lies_Trefferzahl(const String& text, std::vector<Korrektur>* korrekturen);
 
 // The combination table: index = line number of the combinations file.
 struct Kombinationstabelle {
@@ -108,7 +109,7 @@ enum class Schritt2Status { OK, Eingabefehler, Ausgabefehler };
 
 struct Schritt2Meldungen {
     std::function<void(const String& text)> Label1;
-    std::function<void(const EditKorrektur& k)> Edit;  // default written back
+    std::function<void(const Korrektur& k)> Eingabe;  // default written back
 };
 
 struct Schritt2Ergebnis {

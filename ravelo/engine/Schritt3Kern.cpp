@@ -13,12 +13,12 @@
 #include "rtl/Classes.h"
 #include "rtl/Files.h"
 
-int lies_Tippanzahl(const String& Edit8, bool* zurueckschreiben)
+int lies_Tippanzahl(const String& text, bool* zurueckschreiben)
 {
-    int t = kern::lies_Parameter(Edit8);
+    int t = kern::lies_Parameter(text);
     // A count of digits beyond int still asks for every line there is.
-    const bool nur_Ziffern = !Edit8.empty() && Edit8.find_first_not_of("0123456789") == String::npos;
-    if (t == 0 && nur_Ziffern && Edit8.find_first_not_of('0') != String::npos) t = INT_MAX;
+    const bool nur_Ziffern = !text.empty() && text.find_first_not_of("0123456789") == String::npos;
+    if (t == 0 && nur_Ziffern && text.find_first_not_of('0') != String::npos) t = INT_MAX;
     bool falsch = t < 1;
     if (zurueckschreiben) *zurueckschreiben = falsch;
     return falsch ? 1000 : t;
@@ -546,7 +546,7 @@ Schritt3Ergebnis Schritt3_ausfuehren(const Schritt3Eingaben& e, const Schritt3Da
     }
 
     r.tipps = waehle_Tipps(k, punkte, reihenfolge, e.T);
-    if (kern::lies_Parameter(e.Edit1) < 50) r.rueck = pruefe_Tipps(r.tipps, e.betraege);
+    if (kern::lies_Parameter(e.text_gerade_ungerade) < 50) r.rueck = pruefe_Tipps(r.tipps, e.betraege);
     if (!schreibe(d.ausgewaehlt, {ausgewaehlte_Datei(r.tipps)})) {
         label(Fehlerzeile("Schritt3: ERROR : ", "Nicht moeglich, varianten.txt zum Schreiben zu oeffnen.",
                           systemtext));

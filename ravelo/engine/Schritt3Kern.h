@@ -18,9 +18,9 @@
 constexpr int KRITERIENLISTE_GROESSE = 5000;
 // Tips are selected only below these points.
 constexpr int PUNKTE_GRENZE = 3000;
-// T from Edit8: 1 and above (a count beyond int reads as INT_MAX), else 1000 and *zurueckschreiben
-// set (the edit then gets "1000"). A T beyond the lines there are selects those lines.
-int lies_Tippanzahl(const String& Edit8, bool* zurueckschreiben);
+// T from the tip count's text: 1 and above (a count beyond int reads as INT_MAX), else 1000 and *zurueckschreiben
+// set (the input then gets "1000"). A T beyond the lines there are selects those lines.
+int lies_Tippanzahl(const String& text, bool* zurueckschreiben);
 
 // Prize amounts per hit class, each 1..1000000.
 enum Trefferklasse { DREI, DREI_Z, VIER, VIER_Z, FUENF, FUENF_Z, SECHS, ANZAHL_KLASSEN };
@@ -93,8 +93,9 @@ bool History_anhaengen(const String& historyDatei, const String& schluessel);
 struct Schritt3Eingaben {
     int anzahl_Varianten = 0;
     int T = 1000;  // from lies_Tippanzahl
-    String Edit1;  // the back-check runs when it reads as a number below 50
-    Kriterien kriterien;  // CheckBox15..CheckBox20
+    // The odd/even filter's parameter text: the back-check runs when it reads as a number below 50.
+    String text_gerade_ungerade;
+    Kriterien kriterien;
     Gewinnbetraege betraege;
 };
 

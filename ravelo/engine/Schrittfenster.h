@@ -6,6 +6,7 @@
 // it is made.
 #include <vector>
 
+#include "Kernhilfen.h"
 #include "rtl/DateUtils.h"
 
 class ISchrittFenster {
@@ -13,10 +14,10 @@ public:
     virtual ~ISchrittFenster() = default;
 
     // Settings.
-    virtual String ComboBox2() = 0;  // the run key
-    virtual TDateTime DateTimePicker2() = 0;  // tip date
-    virtual bool CheckBox(int nummer) = 0;  // CheckBox2..CheckBox20 checked
-    virtual String Edit(int nummer) = 0;  // text of Edit1..Edit8
+    virtual String Laufschluessel() = 0;  // the run key chosen in the history box
+    virtual TDateTime Tippdatum() = 0;
+    virtual bool Schalter(TSchalter schalter) = 0;  // ticked
+    virtual String Eingabe(TEingabe feld) = 0;  // the text as typed
     virtual int anzahl_Varianten() = 0;
     virtual String tipp_datum() = 0;
 
@@ -25,15 +26,15 @@ public:
     virtual void ListBox1(const std::vector<String>& zeilen, const String& zeilen_farbe,
                           const String& zeilen_symbol0, const String& zeilen_symbol1) = 0;
     virtual void Label1(const String& text) = 0;
-    virtual void Edit_setzen(int nummer, const String& text) = 0;  // a default written back
+    virtual void Eingabe_setzen(TEingabe feld, const String& text) = 0;  // a default written back
     virtual void Animate1_spielen(int von, int bis) = 0;  // plays until stopped
     virtual void Animate1_zeigen(int bild) = 0;  // shows one frame
     virtual void Animate1_sichtbar() = 0;
     virtual void ProgressBar1_null() = 0;
     virtual void Timer1_an() = 0;
     virtual void schritt_beendet(int schritt) = 0;  // schritt2_aktiv / schritt3_aktiv = 0
-    // ComboBox2's items reloaded from the history file.
-    virtual void ComboBox2_Eintraege(const String& historyDatei) = 0;
+    // The history box's run keys reloaded from the history file.
+    virtual void Laufschluessel_laden(const String& historyDatei) = 0;
 
     // The main window's operations.
     virtual bool bilder_freigeben() = 0;

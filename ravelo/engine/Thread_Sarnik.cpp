@@ -47,7 +47,7 @@ bool Thread_Sarnik::fuehre_aus(int schritt, std::unique_ptr<TArbeitsThread> kind
 void Thread_Sarnik::ausfuehren(ISchrittFenster& f)
 {
     struct Schritt {
-        int box;  // CheckBox2..CheckBox4 asks for the step
+        TSchalter gewaehlt;  // the user asks for the step
         int polls;
         const char* warten;  // trace of every poll
         const char* timeout;  // Label1 on a time-out
@@ -56,16 +56,16 @@ void Thread_Sarnik::ausfuehren(ISchrittFenster& f)
     };
     static const Schritt SCHRITTE[4] = {
         {},
-        {2, POLLS_SCHRITT1, "Warte auf Ende TSchritt1 .....", "ERROR : Timeout warten auf Ende TSchritt1 ..",
+        {TSchalter::schritt1, POLLS_SCHRITT1, "Warte auf Ende TSchritt1 .....", "ERROR : Timeout warten auf Ende TSchritt1 ..",
          "ERROR : Timeout warten auf Ende TSchritt1 ..", false},
-        {3, POLLS_SCHRITT2, "Warte auf Ende TSchritt2 .....", "ERROR : Timeout Warte auf Ende TSchritt2 ..",
+        {TSchalter::schritt2, POLLS_SCHRITT2, "Warte auf Ende TSchritt2 .....", "ERROR : Timeout Warte auf Ende TSchritt2 ..",
          "ERROR : Timeout Warte auf Ende TSchritt2 ...", false},
-        {4, POLLS_SCHRITT3, "Warte auf Ende TSchritt3 .....", "ERROR : Timeout Warte auf Ende TSchritt3 ..",
+        {TSchalter::schritt3, POLLS_SCHRITT3, "Warte auf Ende TSchritt3 .....", "ERROR : Timeout Warte auf Ende TSchritt3 ..",
          "ERROR : Timeout Warte auf Ende TSchritt3 ..", true},
     };
     for (int nr = 1; nr <= 3; ++nr) {
         const Schritt& s = SCHRITTE[nr];
-        if (!f.CheckBox(s.box)) continue;  // skipped, not failed
+        if (!f.Schalter(s.gewaehlt)) continue;  // skipped, not failed
         if (nr == 1)
             f.Timer1_an();
         else

@@ -28,7 +28,7 @@ void Thread_Hompage_holen::Execute()
     }
 
     Sleep(ANLAUF_MS);
-    auto beschaeftigt = [f] { return f->CppWebBrowser1(DISPID_BUSY).AsBool(); };
+    auto beschaeftigt = [f] { return f->Browser(DISPID_BUSY).AsBool(); };
     for (int i = 0; i < MAX_ABFRAGEN && beschaeftigt(); ++i) {
         Sleep(500);
         OutputDebugStringA("Warte auf Ende CppWebBrowser1 .....");

@@ -92,8 +92,8 @@ void ThreadSchritt1::Eingabe_abgelehnt(ISchritt1Fenster& f, const String& meldun
 void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
 {
     using namespace schritt1;
-    const int N = std::clamp(f.TrackBar1(), POOL_MIN, POOL_MAX);
-    const TDateTime tippdatum = f.DateTimePicker2();
+    const int N = std::clamp(f.Poolgroesse(), POOL_MIN, POOL_MAX);
+    const TDateTime tippdatum = f.Tippdatum();
 
     // The table is big for a stack; the run keeps it on the heap.
     auto z = std::make_unique<CDorovZahlen>();
@@ -103,7 +103,7 @@ void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
     f.ListBox1(Listenkopf("Schritt 1 gestartet!"), "2,", "", "2,3,4,");
 
     bool aus_Zwischenablage = false;
-    if (f.CheckBox22()) {
+    if (f.Zwischenablage_beobachten()) {
         const std::vector<String> zeilen = Zwischenablage_Zeilen();
         if (static_cast<int>(zeilen.size()) >= N && f.Frage(Zwischenablage_Frage(zeilen, N))) {
             setze_Pool(*z, Zwischenablage_Zahlen(zeilen, N));
@@ -112,25 +112,24 @@ void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
     }
 
     if (!aus_Zwischenablage) {
-        bool quelle = false;
-        for (int r = 1; r <= 5; ++r) quelle = quelle || f.RadioButton(r);
-        if (!quelle) {
+        const TPoolquelle quelle = f.Poolquelle();
+        if (quelle == TPoolquelle::keine) {
             Eingabe_abgelehnt(f, "Keine Quelle für die Zahlen gewählt!");
             return;
         }
         f.Animate1_spielen(1, 35);
         f.lade_History(tippdatum);
 
-        if (f.RadioButton(1)) {
+        if (quelle == TPoolquelle::Zufall) {
             Sleep(2000);
             std::mt19937 zufall = Zufallsgenerator();
             setze_Pool(*z, Zufallszahlen(N, zufall));
         }
-        if (f.RadioButton(2)) {
+        if (quelle == TPoolquelle::Abstand) {
             Pool_nach_Abstand(*z);
             Sleep(2000);
         }
-        if (f.RadioButton(3)) {
+        if (quelle == TPoolquelle::Zwillinge) {
             String systemtext;
             if (!schreibe_Zwillingsstatistik(
                     *z, [&f](int a) { f.Label1(IntToStr(a)); }, &systemtext)) {
@@ -143,14 +142,14 @@ void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
             z->sortiere_Zwillingsprozente();
             Pool_aus_Zwillingen(*z);
         }
-        if (f.RadioButton(4)) {
+        if (quelle == TPoolquelle::Statistik) {
             std::vector<String> spalte0;
-            for (int zeile = 0; zeile < POOLPLAETZE; ++zeile) spalte0.push_back(f.Tabelle2(zeile));
+            for (int zeile = 0; zeile < POOLPLAETZE; ++zeile) spalte0.push_back(f.Statistikzahl(zeile));
             Pool_aus_Statistik(*z, spalte0);
         }
-        if (f.RadioButton(5)) {
+        if (quelle == TPoolquelle::eigene_Zahlen) {
             std::vector<String> texte;
-            for (int k = 9; k <= 38; ++k) texte.push_back(f.Edit(k));
+            for (int platz = 0; platz < EIGENE_ZAHLEN; ++platz) texte.push_back(f.eigene_Zahl(platz));
             std::vector<int> zahlen;
             int doppelt = 0;
             const EigeneZahlen ergebnis = pruefe_eigene_Zahlen(texte, zahlen, &doppelt);
@@ -159,7 +158,7 @@ void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
                 return;
             }
             setze_Pool(*z, zahlen);
-            for (int k = 9; k <= 38; ++k) f.Edit_sichtbar(k, false);
+            for (int platz = 0; platz < EIGENE_ZAHLEN; ++platz) f.eigene_Zahl_sichtbar(platz, false);
             for (int label = 2; label <= 31; ++label) f.Label_sichtbar(label, Label_sichtbar(label, N));
         }
     }
@@ -167,7 +166,7 @@ void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
     f.Timer1_aus();
     for (int k = 1; k <= 30; ++k) f.Label(k + 1, IntToStr(z->nach_Abstand[k]));
 
-    const String schluessel = f.ComboBox2();
+    const String schluessel = f.Laufschluessel();
     if (schluessel.empty()) {
         f.Meldung("Datum und Index muss noch eingetragen werden", "FEHLER:HISTORY", true);
         return;

@@ -33,7 +33,7 @@ void ThreadSchritt2::ausfuehren(ISchrittFenster& f)
     f.ListBox1(Listenkopf("Schritt 2 gestartet!"), "3,", "2,", "3,4,");
     f.Animate1_spielen(36, 70);
 
-    const String schluessel = f.ComboBox2();
+    const String schluessel = f.Laufschluessel();
     if (schluessel.empty()) {
         f.Fehlermeldung("Datum und Index muss noch eingetragen werden", "FEHLER:HISTORY");
         f.bilder_freigeben();
@@ -42,29 +42,29 @@ void ThreadSchritt2::ausfuehren(ISchrittFenster& f)
 
     Schritt2Eingaben e;
     e.anzahl_Varianten = f.anzahl_Varianten();
-    e.CheckBox5 = f.CheckBox(5);
-    e.CheckBox6 = f.CheckBox(6);
-    e.CheckBox7 = f.CheckBox(7);
-    e.CheckBox8 = f.CheckBox(8);
-    e.CheckBox9 = f.CheckBox(9);
-    e.CheckBox10 = f.CheckBox(10);
-    e.CheckBox11 = f.CheckBox(11);
-    e.CheckBox12 = f.CheckBox(12);
-    e.CheckBox13 = f.CheckBox(13);
-    e.Edit1 = f.Edit(1);
-    e.Edit2 = f.Edit(2);
-    e.Edit3 = f.Edit(3);
-    e.Edit4 = f.Edit(4);
-    e.Edit5 = f.Edit(5);
-    e.Edit6 = f.Edit(6);
-    e.Edit7 = f.Edit(7);
+    e.filter_gerade_ungerade = f.Schalter(TSchalter::filter_gerade_ungerade);
+    e.filter_zehner = f.Schalter(TSchalter::filter_zehner);
+    e.filter_zwei_Drillinge = f.Schalter(TSchalter::filter_zwei_Drillinge);
+    e.filter_endziffer = f.Schalter(TSchalter::filter_endziffer);
+    e.filter_tippschein = f.Schalter(TSchalter::filter_tippschein);
+    e.filter_vier_in_Folge = f.Schalter(TSchalter::filter_vier_in_Folge);
+    e.filter_drei_Paare = f.Schalter(TSchalter::filter_drei_Paare);
+    e.filter_hoch_tief = f.Schalter(TSchalter::filter_hoch_tief);
+    e.filter_quersumme = f.Schalter(TSchalter::filter_quersumme);
+    e.text_gerade_ungerade = f.Eingabe(TEingabe::gerade_ungerade);
+    e.text_zehner = f.Eingabe(TEingabe::zehner);
+    e.text_endziffer = f.Eingabe(TEingabe::endziffer);
+    e.text_tippschein = f.Eingabe(TEingabe::tippschein);
+    e.text_trefferzahl = f.Eingabe(TEingabe::trefferzahl);
+    e.text_quersumme_unten = f.Eingabe(TEingabe::quersumme_unten);
+    e.text_quersumme_oben = f.Eingabe(TEingabe::quersumme_oben);
 
     // Only draws before the tip date count. The table is big for a stack; it lives on the heap.
     std::vector<Ziehung> ziehungen;
     {
         auto z = std::make_unique<CDorovZahlen>();
         z->setze_Form(nullptr);
-        z->lade_Zahlen(DateToStr(f.DateTimePicker2()));
+        z->lade_Zahlen(DateToStr(f.Tippdatum()));
         ziehungen = Ziehungen(*z);
     }
 
@@ -81,7 +81,7 @@ void ThreadSchritt2::ausfuehren(ISchrittFenster& f)
 
     Schritt2Meldungen m;
     m.Label1 = [&f](const String& text) { f.Label1(text); };
-    m.Edit = [&f](const EditKorrektur& k) { f.Edit_setzen(k.edit, k.text); };
+    m.Eingabe = [&f](const Korrektur& k) { f.Eingabe_setzen(k.feld, k.text); };
     const Schritt2Ergebnis r = Schritt2_ausfuehren(e, ziehungen, kombinationen, gefiltert, m);
     if (r.status != Schritt2Status::OK) {
         if (r.status == Schritt2Status::Ausgabefehler) melde_Scheitern();

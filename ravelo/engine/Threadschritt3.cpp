@@ -52,23 +52,23 @@ void ThreadSchritt3::ausfuehren(ISchrittFenster& f)
 
     Schritt3Eingaben e;
     bool zurueckschreiben = false;
-    e.T = lies_Tippanzahl(f.Edit(8), &zurueckschreiben);
-    if (zurueckschreiben) f.Edit_setzen(8, IntToStr(e.T));
+    e.T = lies_Tippanzahl(f.Eingabe(TEingabe::tippanzahl), &zurueckschreiben);
+    if (zurueckschreiben) f.Eingabe_setzen(TEingabe::tippanzahl, IntToStr(e.T));
 
-    const String schluessel = f.ComboBox2();
+    const String schluessel = f.Laufschluessel();
     if (schluessel.empty()) {
         f.Fehlermeldung("Datum und Index muss noch eingetragen werden", "FEHLER:HISTORY");
         return;
     }
 
     e.anzahl_Varianten = f.anzahl_Varianten();
-    e.Edit1 = f.Edit(1);
-    e.kriterien.CheckBox15 = f.CheckBox(15);
-    e.kriterien.CheckBox16 = f.CheckBox(16);
-    e.kriterien.CheckBox17 = f.CheckBox(17);
-    e.kriterien.CheckBox18 = f.CheckBox(18);
-    e.kriterien.CheckBox19 = f.CheckBox(19);
-    e.kriterien.CheckBox20 = f.CheckBox(20);
+    e.text_gerade_ungerade = f.Eingabe(TEingabe::gerade_ungerade);
+    e.kriterien.folgen = f.Schalter(TSchalter::kriterium_folgen);
+    e.kriterien.endziffern = f.Schalter(TSchalter::kriterium_endziffern);
+    e.kriterien.gerade = f.Schalter(TSchalter::kriterium_gerade);
+    e.kriterien.zehner = f.Schalter(TSchalter::kriterium_zehner);
+    e.kriterien.kleine = f.Schalter(TSchalter::kriterium_kleine);
+    e.kriterien.summe = f.Schalter(TSchalter::kriterium_summe);
     e.betraege = lies_Gewinnbetraege(ProgrammDatei(DATEI_UMGEBUNG));
 
     Schritt3Dateien d;
@@ -85,7 +85,7 @@ void ThreadSchritt3::ausfuehren(ISchrittFenster& f)
     }
     d.statistik = ProgrammDatei(DATEI_STATISTIK_SCHRITT3);
 
-    const TDateTime tippdatum = f.DateTimePicker2();
+    const TDateTime tippdatum = f.Tippdatum();
     auto lade_Ziehungen = [tippdatum] {
         // Only draws before the tip date count. The table is big for a stack; it lives on the heap.
         auto z = std::make_unique<CDorovZahlen>();
@@ -112,6 +112,6 @@ void ThreadSchritt3::ausfuehren(ISchrittFenster& f)
     if (!History_anhaengen(history, schluessel))
         OutputDebugStringA("ThreadSchritt3: history.txt kann nicht geschrieben werden");
     else
-        f.ComboBox2_Eintraege(history);
+        f.Laufschluessel_laden(history);
     f.schritt_beendet(3);
 }

@@ -51,9 +51,9 @@ String Label1_Text(const TArchivpruefung& p)
 // The browser's page, when it has one that can be saved.
 TIntfPtr<IPersistFile> Seite(IUpdateFenster& f)
 {
-    if (f.CppWebBrowser1(DISPID_BUSY).AsBool()) return nullptr;
-    TIntfPtr<IInterface> dokument = f.CppWebBrowser1(DISPID_DOCUMENT).AsInterface();
-    if (!dokument || f.CppWebBrowser1(DISPID_LOCATIONURL).AsString() == "about:blank") return nullptr;
+    if (f.Browser(DISPID_BUSY).AsBool()) return nullptr;
+    TIntfPtr<IInterface> dokument = f.Browser(DISPID_DOCUMENT).AsInterface();
+    if (!dokument || f.Browser(DISPID_LOCATIONURL).AsString() == "about:blank") return nullptr;
     TIntfPtr<IHTMLDocument2> html = QueryIntf<IHTMLDocument2>(dokument);
     // Without a way to save it, 0.html would still hold an older page: that counts as no page.
     return html ? QueryIntf<IPersistFile>(html) : nullptr;
@@ -122,7 +122,7 @@ TSeitenschnitt ThreadStripHompage::schneiden(IUpdateFenster& f)
         TIntfPtr<IPersistFile> seite = Seite(f);
         if (!seite) {
             f.Label1(NICHT_GELADEN);
-            FGrenze = f.CppWebBrowser1_zu_gross();
+            FGrenze = f.Browser_zu_gross();
             return FGrenze > 0 ? TSeitenschnitt::zu_gross : TSeitenschnitt::nicht_geladen;
         }
         const String seitenpfad = ProgrammDatei(DATEI_SEITE);

@@ -161,14 +161,14 @@ std::optional<Vergleich> waehle_Vergleich(IVergleichFenster& f, const TStringLis
     if (beim_Start && !favoriten_an) return Startvergleich(f, history);
     if (lauf_bekannt(f)) {
         f.ListBox1({ZAHLEN_WERDEN_VERGLICHEN});
-        const String schluessel = f.ComboBox2();
+        const String schluessel = f.Laufschluessel();
         return Vergleich{Modus::Lauf, schluessel.substr(0, 10), schluessel};
     }
     if (beim_Start && favoriten_an) {
         f.ListBox1({"Favoritten werden verglichen!!!!"});
         return Vergleich{Modus::Favoriten, "", ""};
     }
-    const String schluessel = f.ComboBox2();
+    const String schluessel = f.Laufschluessel();
     f.ListBox1({VERGLEICH_NICHT_MOEGLICH, schluessel});
     TStringList dummy;
     dummy.Add(DUMMY_ZEILE);

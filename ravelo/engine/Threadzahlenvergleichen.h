@@ -29,7 +29,7 @@ class IVergleichFenster {
 public:
     virtual ~IVergleichFenster() = default;
 
-    virtual String ComboBox2() = 0;  // the run key chosen in the history box
+    virtual String Laufschluessel() = 0;  // the run key chosen in the history box
     virtual bool start_laeuft() = 0;
     virtual bool zahlen_aktualisiert() = 0;
     virtual bool vergleich_beim_Start() = 0;

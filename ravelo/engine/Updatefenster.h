@@ -9,11 +9,11 @@ public:
     virtual ~IUpdateFenster() = default;
 
     virtual bool start_laeuft() = 0;  // the window's constructor still runs
-    // A property of the embedded browser CppWebBrowser1 by dispatch identifier.
-    virtual TDispVariant CppWebBrowser1(int dispid) = 0;
+    // A property of the embedded browser that loads the results page, by dispatch identifier.
+    virtual TDispVariant Browser(int dispid) = 0;
     // The browser's page limit in bytes when its last load failed because the page was larger;
     // 0 otherwise.
-    virtual std::size_t CppWebBrowser1_zu_gross() = 0;
+    virtual std::size_t Browser_zu_gross() = 0;
 
     virtual void Label1(const String& text) = 0;
     virtual void TrayIcon2_sichtbar(bool sichtbar) = 0;
@@ -30,7 +30,7 @@ public:
 class IZwischenablageFenster {
 public:
     virtual ~IZwischenablageFenster() = default;
-    virtual bool CheckBox22() = 0;  // "Zwischenablage überwachen" ticked
+    virtual bool Zwischenablage_beobachten() = 0;  // "Zwischenablage überwachen" ticked
 };
 
 // The windows the workers use when they are given none; null until the window installs itself.

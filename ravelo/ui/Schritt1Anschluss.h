@@ -4,10 +4,17 @@
 // own library instantiates this, so the engine never links the window. Every control of the
 // component library may be used from any thread; message boxes are shown on the user-interface
 // thread while step 1 waits for the answer.
+#include <iterator>
+
 #include "Formzugriff.h"
 #include "Schritt1Fenster.h"
 #include "zub/Dialogs.h"
 #include "zub/StdCtrls.h"
+
+// The pool sources of RadioButton1..RadioButton5; the own numbers are typed into Edit9..Edit38.
+inline constexpr TPoolquelle RADIOBUTTON_QUELLE[] = {TPoolquelle::Zufall, TPoolquelle::Abstand, TPoolquelle::Zwillinge,
+                                                     TPoolquelle::Statistik, TPoolquelle::eigene_Zahlen};
+inline constexpr int ERSTES_EDIT_EIGENE_ZAHL = 9;
 
 template <class TForm>
 class TSchritt1Anschluss : public ISchritt1Fenster {
@@ -15,23 +22,26 @@ public:
     explicit TSchritt1Anschluss(TForm& form) : f(form) {}
     explicit TSchritt1Anschluss(std::shared_ptr<TFormBindung<TForm>> bindung) : f(std::move(bindung)) {}
 
-    TDateTime DateTimePicker2() override { return f->DateTimePicker2->Date(); }
-    bool CheckBox22() override { return f->CheckBox22->Checked(); }
-    int TrackBar1() override { return f->TrackBar1->Position(); }
-    bool RadioButton(int nummer) override
+    TDateTime Tippdatum() override { return f->DateTimePicker2->Date(); }
+    bool Zwischenablage_beobachten() override { return f->CheckBox22->Checked(); }
+    int Poolgroesse() override { return f->TrackBar1->Position(); }
+    TPoolquelle Poolquelle() override
     {
         auto form = f.zugriff();
-        auto* knopf = Steuerelement<TRadioButton>(*form, "RadioButton", nummer);
-        return knopf && knopf->Checked();
+        for (int nummer = 1; nummer <= static_cast<int>(std::size(RADIOBUTTON_QUELLE)); ++nummer) {
+            auto* knopf = Steuerelement<TRadioButton>(*form, "RadioButton", nummer);
+            if (knopf && knopf->Checked()) return RADIOBUTTON_QUELLE[nummer - 1];
+        }
+        return TPoolquelle::keine;
     }
-    String Tabelle2(int zeile) override { return f->Tabelle2->Cells(0, zeile); }
-    String Edit(int nummer) override
+    String Statistikzahl(int zeile) override { return f->Tabelle2->Cells(0, zeile); }
+    String eigene_Zahl(int platz) override
     {
         auto form = f.zugriff();
-        auto* edit = Steuerelement<TEdit>(*form, "Edit", nummer);
+        auto* edit = Steuerelement<TEdit>(*form, "Edit", ERSTES_EDIT_EIGENE_ZAHL + platz);
         return edit ? edit->Text() : String();
     }
-    String ComboBox2() override { return f->ComboBox2->Text(); }
+    String Laufschluessel() override { return f->ComboBox2->Text(); }
 
     void ListBox1(const std::vector<String>& zeilen, const String& zeilen_farbe, const String& zeilen_symbol0,
                   const String& zeilen_symbol1) override
@@ -52,10 +62,10 @@ public:
         if (auto* l = Steuerelement<TLabel>(*form, "Label", nummer))
             l->SetVisible(sichtbar && form->modus_schritt1 == 1);
     }
-    void Edit_sichtbar(int nummer, bool sichtbar) override
+    void eigene_Zahl_sichtbar(int platz, bool sichtbar) override
     {
         auto form = f.zugriff();
-        if (auto* e = Steuerelement<TEdit>(*form, "Edit", nummer)) e->SetVisible(sichtbar);
+        if (auto* e = Steuerelement<TEdit>(*form, "Edit", ERSTES_EDIT_EIGENE_ZAHL + platz)) e->SetVisible(sichtbar);
     }
     void Animate1_spielen(int von, int bis) override { f->Animate1->Play(von, bis, 0); }
     void Animate1_zeigen(int bild) override { f->Animate1->Seek(bild); }

@@ -11,24 +11,66 @@
 #include "zub/Forms.h"
 #include "zub/StdCtrls.h"
 
+// The layout's check box of each switch (CheckBox<n>) and edit of each input (Edit<n>); profiles
+// and grau.ini store them by these names.
+constexpr int Schalter_CheckBox(TSchalter schalter)
+{
+    switch (schalter) {
+    case TSchalter::schritt1: return 2;
+    case TSchalter::schritt2: return 3;
+    case TSchalter::schritt3: return 4;
+    case TSchalter::filter_gerade_ungerade: return 5;
+    case TSchalter::filter_zehner: return 6;
+    case TSchalter::filter_zwei_Drillinge: return 7;
+    case TSchalter::filter_endziffer: return 8;
+    case TSchalter::filter_tippschein: return 9;
+    case TSchalter::filter_vier_in_Folge: return 10;
+    case TSchalter::filter_drei_Paare: return 11;
+    case TSchalter::filter_hoch_tief: return 12;
+    case TSchalter::filter_quersumme: return 13;
+    case TSchalter::kriterium_folgen: return 15;
+    case TSchalter::kriterium_endziffern: return 16;
+    case TSchalter::kriterium_gerade: return 17;
+    case TSchalter::kriterium_zehner: return 18;
+    case TSchalter::kriterium_kleine: return 19;
+    case TSchalter::kriterium_summe: return 20;
+    }
+    return 0;
+}
+
+constexpr int Eingabe_Edit(TEingabe feld)
+{
+    switch (feld) {
+    case TEingabe::gerade_ungerade: return 1;
+    case TEingabe::zehner: return 2;
+    case TEingabe::endziffer: return 3;
+    case TEingabe::tippschein: return 4;
+    case TEingabe::trefferzahl: return 5;
+    case TEingabe::quersumme_unten: return 6;
+    case TEingabe::quersumme_oben: return 7;
+    case TEingabe::tippanzahl: return 8;
+    }
+    return 0;
+}
+
 template <class TForm>
 class TSchrittAnschluss : public ISchrittFenster {
 public:
     explicit TSchrittAnschluss(TForm& form) : f(form) {}
     explicit TSchrittAnschluss(std::shared_ptr<TFormBindung<TForm>> bindung) : f(std::move(bindung)) {}
 
-    String ComboBox2() override { return f->ComboBox2->Text(); }
-    TDateTime DateTimePicker2() override { return f->DateTimePicker2->Date(); }
-    bool CheckBox(int nummer) override
+    String Laufschluessel() override { return f->ComboBox2->Text(); }
+    TDateTime Tippdatum() override { return f->DateTimePicker2->Date(); }
+    bool Schalter(TSchalter schalter) override
     {
         auto form = f.zugriff();
-        auto* box = Steuerelement<TCheckBox>(*form, "CheckBox", nummer);
+        auto* box = Steuerelement<TCheckBox>(*form, "CheckBox", Schalter_CheckBox(schalter));
         return box && box->Checked();
     }
-    String Edit(int nummer) override
+    String Eingabe(TEingabe feld) override
     {
         auto form = f.zugriff();
-        auto* edit = Steuerelement<TEdit>(*form, "Edit", nummer);
+        auto* edit = Steuerelement<TEdit>(*form, "Edit", Eingabe_Edit(feld));
         return edit ? edit->Text() : String();
     }
     int anzahl_Varianten() override { return f->anzahl_Varianten; }
@@ -40,10 +82,10 @@ public:
         ListBox1_setzen(*f.zugriff(), zeilen, zeilen_farbe, zeilen_symbol0, zeilen_symbol1);
     }
     void Label1(const String& text) override { f->Label1->SetCaption(text); }
-    void Edit_setzen(int nummer, const String& text) override
+    void Eingabe_setzen(TEingabe feld, const String& text) override
     {
         auto form = f.zugriff();
-        if (auto* edit = Steuerelement<TEdit>(*form, "Edit", nummer)) edit->SetText(text);
+        if (auto* edit = Steuerelement<TEdit>(*form, "Edit", Eingabe_Edit(feld))) edit->SetText(text);
     }
     void Animate1_spielen(int von, int bis) override { f->Animate1->Play(von, bis, 0); }
     void Animate1_zeigen(int bild) override { f->Animate1->Seek(bild); }
@@ -55,7 +97,7 @@ public:
         if (schritt == 2) f->schritt2_aktiv = 0;
         if (schritt == 3) f->schritt3_aktiv = 0;
     }
-    void ComboBox2_Eintraege(const String& historyDatei) override
+    void Laufschluessel_laden(const String& historyDatei) override
     {
         f->ComboBox2->Items()->LoadFromFile(historyDatei);
     }

@@ -75,11 +75,11 @@ private:
     class TFenster : public IZwischenablageFenster {
     public:
         explicit TFenster(unsigned nummer) : FNummer(nummer) {}
-        bool CheckBox22() override
+        bool Zwischenablage_beobachten() override
         {
             // The window takes itself out when it closes.
             IZwischenablageFenster* f = ZwischenablageFenster();
-            return neuester_Waechter == FNummer && f && f->CheckBox22();
+            return neuester_Waechter == FNummer && f && f->Zwischenablage_beobachten();
         }
 
     private:

@@ -16,8 +16,8 @@ public:
     explicit TUpdateAnschluss(std::shared_ptr<TFormBindung<TForm>> bindung) : f(std::move(bindung)) {}
 
     bool start_laeuft() override { return f->start_laeuft; }
-    TDispVariant CppWebBrowser1(int dispid) override { return f->CppWebBrowser1->GetProperty(dispid); }
-    std::size_t CppWebBrowser1_zu_gross() override
+    TDispVariant Browser(int dispid) override { return f->CppWebBrowser1->GetProperty(dispid); }
+    std::size_t Browser_zu_gross() override
     {
         return f->CppWebBrowser1->LastLoadTooLarge() ? f->CppWebBrowser1->MaxPageBytes : 0;
     }
@@ -44,7 +44,7 @@ class TZwischenablageAnschluss : public IZwischenablageFenster {
 public:
     explicit TZwischenablageAnschluss(TForm& form) : f(form) {}
     explicit TZwischenablageAnschluss(std::shared_ptr<TFormBindung<TForm>> bindung) : f(std::move(bindung)) {}
-    bool CheckBox22() override { return f->CheckBox22->Checked(); }
+    bool Zwischenablage_beobachten() override { return f->CheckBox22->Checked(); }
 
 private:
     TFormGriff<TForm> f;

@@ -11,7 +11,7 @@ public:
     explicit TVergleichAnschluss(TForm& form) : f(form) {}
     explicit TVergleichAnschluss(std::shared_ptr<TFormBindung<TForm>> bindung) : f(std::move(bindung)) {}
 
-    String ComboBox2() override { return f->ComboBox2->Text(); }
+    String Laufschluessel() override { return f->ComboBox2->Text(); }
     bool start_laeuft() override { return f->start_laeuft; }
     bool zahlen_aktualisiert() override { return f->zahlen_aktualisiert; }
     bool vergleich_beim_Start() override { return f->vergleich_beim_Start; }

@@ -23,7 +23,7 @@ void pruefe(int (*klasse)(const int*), const std::vector<Fall>& faelle)
 Kriterien alle()
 {
     Kriterien k;
-    k.CheckBox15 = k.CheckBox16 = k.CheckBox17 = k.CheckBox18 = k.CheckBox19 = k.CheckBox20 = true;
+    k.folgen = k.endziffern = k.gerade = k.zehner = k.kleine = k.summe = true;
     return k;
 }
 
@@ -93,11 +93,11 @@ TEST(KernKriterien, Signatur)
     EXPECT_EQ(Signatur(Kombination{1, 2, 3, 4, 5, 6}, alle()), 40317021);
     EXPECT_EQ(Signatur(Kombination{1, 2, 3, 4, 5, 6}, Kriterien{}), 0);
     Kriterien nurSumme;
-    nurSumme.CheckBox20 = true;
+    nurSumme.summe = true;
     EXPECT_EQ(Signatur(Kombination{6, 5, 4, 3, 2, 1}, nurSumme), 21);
     // Each criterion keeps its own decimal digit: a run of three (2) and four even numbers.
     Kriterien zwei;
-    zwei.CheckBox15 = zwei.CheckBox17 = true;
+    zwei.folgen = zwei.gerade = true;
     EXPECT_EQ(Signatur(Kombination{1, 2, 3, 10, 20, 30}, zwei), 2 * 10000000 + 4 * 100000);
 }
 

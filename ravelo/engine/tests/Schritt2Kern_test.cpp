@@ -43,7 +43,7 @@ String lies(const String& name) { return FileExists(name) ? ReadFileBytes(name) 
 
 TEST(KernSchritt2, ZweiDrillinge)
 {
-    pruefe_Filter(&Schritt2Eingaben::CheckBox7, {},
+    pruefe_Filter(&Schritt2Eingaben::filter_zwei_Drillinge, {},
                   {{{1, 2, 3, 10, 11, 12}, false},
                    {{1, 2, 3, 10, 11, 20}, true},
                    {{1, 2, 3, 4, 10, 11}, true},
@@ -52,36 +52,36 @@ TEST(KernSchritt2, ZweiDrillinge)
 
 TEST(KernSchritt2, GeradeUngerade)
 {
-    pruefe_Filter(&Schritt2Eingaben::CheckBox5, mit(&Filterwerte::gerade_ungerade, 3),
+    pruefe_Filter(&Schritt2Eingaben::filter_gerade_ungerade, mit(&Filterwerte::gerade_ungerade, 3),
                   {{{2, 4, 6, 1, 3, 5}, false}, {{2, 4, 1, 3, 5, 7}, false}});
-    pruefe_Filter(&Schritt2Eingaben::CheckBox5, mit(&Filterwerte::gerade_ungerade, 4),
+    pruefe_Filter(&Schritt2Eingaben::filter_gerade_ungerade, mit(&Filterwerte::gerade_ungerade, 4),
                   {{{2, 4, 6, 1, 3, 5}, true}, {{2, 4, 1, 3, 5, 7}, false}});
     pruefe_Filter(
-        &Schritt2Eingaben::CheckBox5, {},
+        &Schritt2Eingaben::filter_gerade_ungerade, {},
         {{{2, 4, 6, 8, 10, 12}, false}, {{1, 3, 5, 7, 9, 11}, false}, {{2, 4, 6, 8, 10, 11}, true}});
 }
 
 TEST(KernSchritt2, ZahlenInEinemZehner)
 {
-    pruefe_Filter(&Schritt2Eingaben::CheckBox6, {},
+    pruefe_Filter(&Schritt2Eingaben::filter_zehner, {},
                   {{{30, 31, 32, 33, 34, 35}, false}, {{1, 2, 3, 4, 5, 10}, true}});
     pruefe_Filter(
-        &Schritt2Eingaben::CheckBox6, mit(&Filterwerte::zehner, 5),
+        &Schritt2Eingaben::filter_zehner, mit(&Filterwerte::zehner, 5),
         {{{1, 2, 3, 4, 5, 10}, false}, {{1, 2, 3, 4, 10, 11}, true}, {{9, 10, 11, 12, 13, 20}, true}});
 }
 
 TEST(KernSchritt2, GleicheEndziffer)
 {
-    pruefe_Filter(&Schritt2Eingaben::CheckBox8, {},
+    pruefe_Filter(&Schritt2Eingaben::filter_endziffer, {},
                   {{{1, 11, 21, 31, 41, 2}, false}, {{1, 11, 21, 31, 2, 3}, true}});
-    pruefe_Filter(&Schritt2Eingaben::CheckBox8, mit(&Filterwerte::endziffer, 4),
+    pruefe_Filter(&Schritt2Eingaben::filter_endziffer, mit(&Filterwerte::endziffer, 4),
                   {{{1, 11, 21, 31, 2, 3}, false}});
 }
 
 TEST(KernSchritt2, LinienAufDemTippschein)
 {
     ASSERT_EQ(Tippscheinlinien().size(), 37u);
-    pruefe_Filter(&Schritt2Eingaben::CheckBox9, {},
+    pruefe_Filter(&Schritt2Eingaben::filter_tippschein, {},
                   {
                       {{1, 8, 15, 22, 29, 36}, false},  // column 1
                       {{7, 13, 19, 25, 31, 37}, false},  // rising diagonal
@@ -90,20 +90,20 @@ TEST(KernSchritt2, LinienAufDemTippschein)
                       {{36, 37, 38, 39, 40, 41}, false},  // row 6
                       {{1, 2, 3, 4, 5, 6}, true},  // row 1 is no line
                   });
-    pruefe_Filter(&Schritt2Eingaben::CheckBox9, mit(&Filterwerte::tippschein, 4),
+    pruefe_Filter(&Schritt2Eingaben::filter_tippschein, mit(&Filterwerte::tippschein, 4),
                   {{{7, 8, 9, 10, 30, 40}, false}, {{40, 1, 2, 3, 41, 4}, true}});
-    pruefe_Filter(&Schritt2Eingaben::CheckBox9, mit(&Filterwerte::tippschein, 2),
+    pruefe_Filter(&Schritt2Eingaben::filter_tippschein, mit(&Filterwerte::tippschein, 2),
                   {{{22, 23, 24, 25, 26, 27}, true}, {{1, 2, 3, 4, 40, 41}, false}});
 }
 
 TEST(KernSchritt2, DreiPaareHochTiefVierInFolge)
 {
-    pruefe_Filter(&Schritt2Eingaben::CheckBox11, {},
+    pruefe_Filter(&Schritt2Eingaben::filter_drei_Paare, {},
                   {{{1, 2, 10, 11, 20, 21}, false}, {{1, 2, 10, 11, 20, 30}, true}});
     pruefe_Filter(
-        &Schritt2Eingaben::CheckBox12, {},
+        &Schritt2Eingaben::filter_hoch_tief, {},
         {{{1, 2, 3, 4, 5, 24}, false}, {{25, 30, 35, 40, 45, 49}, false}, {{1, 2, 3, 4, 5, 25}, true}});
-    pruefe_Filter(&Schritt2Eingaben::CheckBox10, {},
+    pruefe_Filter(&Schritt2Eingaben::filter_vier_in_Folge, {},
                   {{{10, 1, 2, 3, 4, 20}, false},
                    {{20, 30, 1, 2, 3, 4}, false},
                    {{1, 20, 2, 3, 30, 4}, true},
@@ -112,7 +112,7 @@ TEST(KernSchritt2, DreiPaareHochTiefVierInFolge)
 
 TEST(KernSchritt2, Quersumme)
 {
-    pruefe_Filter(&Schritt2Eingaben::CheckBox13, {},
+    pruefe_Filter(&Schritt2Eingaben::filter_quersumme, {},
                   {{{1, 2, 3, 4, 5, 45}, false},  // 60: the bounds themselves fail
                    {{1, 2, 3, 4, 5, 46}, true},  // 61
                    {{49, 48, 47, 46, 45, 14}, true},  // 249
@@ -122,29 +122,29 @@ TEST(KernSchritt2, Quersumme)
 TEST(KernSchritt2, ParameterAusserhalbWerdenVorgabe)
 {
     Schritt2Eingaben e;
-    e.CheckBox5 = e.CheckBox8 = e.CheckBox13 = true;
-    e.Edit1 = "abc";
-    e.Edit2 = "0";  // filter off: not read
-    e.Edit3 = "3";
-    e.Edit6 = "0";
-    e.Edit7 = "280";
-    std::vector<EditKorrektur> k;
+    e.filter_gerade_ungerade = e.filter_endziffer = e.filter_quersumme = true;
+    e.text_gerade_ungerade = "abc";
+    e.text_zehner = "0";  // filter off: not read
+    e.text_endziffer = "3";
+    e.text_quersumme_unten = "0";
+    e.text_quersumme_oben = "280";
+    std::vector<Korrektur> k;
     Filterwerte w = lies_Filterwerte(e, &k);
     EXPECT_EQ(w.gerade_ungerade, 6);
     EXPECT_EQ(w.endziffer, 3);
     EXPECT_EQ(w.quersumme_unten, 60);
     EXPECT_EQ(w.quersumme_oben, 250);
     ASSERT_EQ(k.size(), 3u);
-    EXPECT_EQ(k[0].edit, 1);
+    EXPECT_EQ(k[0].feld, TEingabe::gerade_ungerade);
     EXPECT_EQ(k[0].text, "6");
-    EXPECT_EQ(k[1].edit, 6);
+    EXPECT_EQ(k[1].feld, TEingabe::quersumme_unten);
     EXPECT_EQ(k[1].text, "60");
-    EXPECT_EQ(k[2].edit, 7);
+    EXPECT_EQ(k[2].feld, TEingabe::quersumme_oben);
     EXPECT_EQ(k[2].text, "250");
 
     for (auto [text, wert, korrigiert] :
          {std::tuple{"0", 6, true}, {"7", 6, true}, {"3", 3, false}, {" 1 ", 1, false}}) {
-        std::vector<EditKorrektur> kk;
+        std::vector<Korrektur> kk;
         EXPECT_EQ(lies_Trefferzahl(text, &kk), wert) << text;
         EXPECT_EQ(kk.size(), korrigiert ? 1u : 0u) << text;
     }
@@ -240,8 +240,8 @@ TEST(KernSchritt2, EinDurchgangWieDreiDurchgaenge)
     }
     Schritt2Eingaben e;
     e.anzahl_Varianten = 60500;
-    e.CheckBox5 = e.CheckBox8 = e.CheckBox9 = e.CheckBox10 = e.CheckBox13 = true;
-    e.Edit1 = "5", e.Edit3 = "3", e.Edit4 = "4", e.Edit6 = "90", e.Edit7 = "200";
+    e.filter_gerade_ungerade = e.filter_endziffer = e.filter_tippschein = e.filter_vier_in_Folge = e.filter_quersumme = true;
+    e.text_gerade_ungerade = "5", e.text_endziffer = "3", e.text_tippschein = "4", e.text_quersumme_unten = "90", e.text_quersumme_oben = "200";
     const Filterwerte w = lies_Filterwerte(e, nullptr);
     for (std::size_t threads : {std::size_t{1}, std::size_t{0}})
         for (int k : {1, 3, 4, 5, 6}) {
@@ -298,7 +298,7 @@ TEST_F(KernSchritt2Lauf, OhneFilterNurGezogene)
     schreibe("k.cvs", {"1,2,3,4,5,6", "2,3,4,5,6,7", "1,2,3,4,5,8", "40,41,42,43,44,45", "3,4,5,6,7,1"});
     Schritt2Eingaben e;
     e.anzahl_Varianten = 5;
-    e.Edit5 = "6";
+    e.text_trefferzahl = "6";
     const std::vector<Ziehung> ziehungen = {{4, 6, 2, 3, 5, 9, 7}, {40, 41, 42, 43, 44, 1, 2}};
     Schritt2Ergebnis r = Schritt2_ausfuehren(e, ziehungen, ordner + "k.cvs", ordner + "g.cvs", {});
     EXPECT_EQ(r.durch_Filter, 0u);
@@ -312,14 +312,19 @@ TEST_F(KernSchritt2Lauf, SchreibtGefilterteUndMeldetInReihenfolge)
              {"1,2,3,4,5,6", "2,4,6,8,10,12", "1,2,3,10,20,30", "7,13,19,25,31,37", "3,9,17,22,38,44"});
     Schritt2Eingaben e;
     e.anzahl_Varianten = 6;  // one entry more than the file has lines
-    e.CheckBox5 = e.CheckBox9 = true;
-    e.Edit1 = "9";
-    e.Edit4 = "6";
-    e.Edit5 = "0";
+    e.filter_gerade_ungerade = e.filter_tippschein = true;
+    e.text_gerade_ungerade = "9";
+    e.text_tippschein = "6";
+    e.text_trefferzahl = "0";
     std::vector<String> meldungen;
     Schritt2Meldungen m;
     m.Label1 = [&](const String& t) { meldungen.push_back("Label1 " + t); };
-    m.Edit = [&](const EditKorrektur& k) { meldungen.push_back("Edit" + IntToStr(k.edit) + " " + k.text); };
+    m.Eingabe = [&](const Korrektur& k) {
+        const char* feld = k.feld == TEingabe::gerade_ungerade ? "gerade_ungerade"
+                           : k.feld == TEingabe::trefferzahl   ? "trefferzahl"
+                                                               : "?";
+        meldungen.push_back(String(feld) + " " + k.text);
+    };
     const std::vector<Ziehung> ziehungen = {{1, 2, 3, 10, 20, 30, 49}};
     Schritt2Ergebnis r = Schritt2_ausfuehren(e, ziehungen, ordner + "k.cvs", ordner + "g.cvs", m);
     EXPECT_EQ(r.status, Schritt2Status::OK);
@@ -330,9 +335,9 @@ TEST_F(KernSchritt2Lauf, SchreibtGefilterteUndMeldetInReihenfolge)
     EXPECT_EQ(lies(ordner + "g.cvs"), "1,2,3,4,5,6,0\n3,9,17,22,38,44,0\n");
     const std::vector<String> erwartet = {"Label1 Schritt2: Lese Samstags Zahlen (seit 1955) ein",
                                           "Label1 Schritt2: Filtere die Tabelle",
-                                          "Edit1 6",
+                                          "gerade_ungerade 6",
                                           "Label1 Schritt2: Lösche existierende Varianten",
-                                          "Edit5 6",
+                                          "trefferzahl 6",
                                           "Label1 Schritt2: OK"};
     EXPECT_EQ(meldungen, erwartet);
 }

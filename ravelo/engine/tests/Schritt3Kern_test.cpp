@@ -104,7 +104,7 @@ TEST(KernSchritt3, LesenEndetAnDerErstenFremdenZeile)
 TEST(KernSchritt3, PunkteZaehlenDieGanzeListe)
 {
     Kriterien gerade;
-    gerade.CheckBox17 = true;
+    gerade.gerade = true;
     const std::vector<Ziehung> ziehungen = {
         {2, 4, 6, 1, 3, 5, 8}, {1, 3, 5, 7, 9, 11, 2}, {2, 4, 6, 8, 1, 3, 10}};
     const std::vector<Kombination> k = {{2, 4, 6, 7, 9, 11}, {1, 3, 5, 7, 9, 13}, {2, 4, 6, 8, 10, 12}};
@@ -118,8 +118,8 @@ TEST(KernSchritt3, PunkteZaehlenDieGanzeListe)
 TEST(KernSchritt3, LesenUndBewertenInEinemDurchgang)
 {
     Kriterien alle;
-    alle.CheckBox15 = alle.CheckBox16 = alle.CheckBox17 = alle.CheckBox18 = alle.CheckBox19 =
-        alle.CheckBox20 = true;
+    alle.folgen = alle.endziffern = alle.gerade = alle.zehner = alle.kleine =
+        alle.summe = true;
     std::vector<Ziehung> ziehungen;
     for (int i = 0; i < 300; ++i)
         ziehungen.push_back({i % 43 + 1, i % 41 + 2, i % 37 + 5, i % 31 + 9, i % 29 + 13, i % 23 + 20, 7});
@@ -146,8 +146,8 @@ TEST(KernSchritt3, ZiehungenMitFremdenZahlenZaehlenFuerKeineSignatur)
 {
     // What a hostile archive line leaves in the table: a number read as 0, one far beyond 49.
     Kriterien alle;
-    alle.CheckBox15 = alle.CheckBox16 = alle.CheckBox17 = alle.CheckBox18 = alle.CheckBox19 =
-        alle.CheckBox20 = true;
+    alle.folgen = alle.endziffern = alle.gerade = alle.zehner = alle.kleine =
+        alle.summe = true;
     const std::vector<Ziehung> sauber = {{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14}};
     std::vector<Ziehung> feindlich = sauber;
     feindlich.push_back({0, 0, 1, 2, 3, 4, 5});
@@ -289,8 +289,8 @@ TEST_F(KernSchritt3Lauf, SchreibtDieDateienUndMeldet)
     Schritt3Eingaben e;
     e.anzahl_Varianten = 100;
     e.T = 2;
-    e.Edit1 = "6";
-    e.kriterien.CheckBox20 = true;
+    e.text_gerade_ungerade = "6";
+    e.kriterien.summe = true;
     std::vector<String> label;
     int geladen = 0;
     auto lade = [&] {
@@ -326,7 +326,7 @@ TEST_F(KernSchritt3Lauf, OhneKriteriumKeinTippUndOhneRueckpruefung)
     Schritt3Eingaben e;
     e.anzahl_Varianten = 10;
     e.T = 3;
-    e.Edit1 = "50";  // no back-check
+    e.text_gerade_ungerade = "50";  // no back-check
     Schritt3Ergebnis r = Schritt3_ausfuehren(
         e, dateien(), [] { return std::vector<Ziehung>{}; }, nullptr);
     ASSERT_EQ(r.status, Schritt3Status::OK);

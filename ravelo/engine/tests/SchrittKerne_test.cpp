@@ -99,33 +99,33 @@ TEST_P(KernDifferenz, SchnellUndEinfachSchreibenDieselbenDateien)
     const std::vector<Einstellung> einstellungen = {
         {"alles an",
          [](Schritt2Eingaben& e, Kriterien& k) {
-             e.CheckBox5 = e.CheckBox6 = e.CheckBox7 = e.CheckBox8 = e.CheckBox9 = e.CheckBox10 =
-                 e.CheckBox11 = e.CheckBox12 = e.CheckBox13 = true;
-             e.Edit1 = "6", e.Edit2 = "6", e.Edit3 = "5", e.Edit4 = "6", e.Edit5 = "6", e.Edit6 = "60",
-             e.Edit7 = "250";
-             k.CheckBox15 = k.CheckBox16 = k.CheckBox17 = k.CheckBox18 = k.CheckBox19 = k.CheckBox20 = true;
+             e.filter_gerade_ungerade = e.filter_zehner = e.filter_zwei_Drillinge = e.filter_endziffer = e.filter_tippschein = e.filter_vier_in_Folge =
+                 e.filter_drei_Paare = e.filter_hoch_tief = e.filter_quersumme = true;
+             e.text_gerade_ungerade = "6", e.text_zehner = "6", e.text_endziffer = "5", e.text_tippschein = "6", e.text_trefferzahl = "6", e.text_quersumme_unten = "60",
+             e.text_quersumme_oben = "250";
+             k.folgen = k.endziffern = k.gerade = k.zehner = k.kleine = k.summe = true;
          }},
         {"scharf, k=4",
          [](Schritt2Eingaben& e, Kriterien& k) {
-             e.CheckBox5 = e.CheckBox8 = e.CheckBox9 = e.CheckBox13 = true;
-             e.Edit1 = "5", e.Edit3 = "3", e.Edit4 = "4", e.Edit5 = "4", e.Edit6 = "90", e.Edit7 = "200";
-             k.CheckBox17 = k.CheckBox18 = k.CheckBox19 = true;
+             e.filter_gerade_ungerade = e.filter_endziffer = e.filter_tippschein = e.filter_quersumme = true;
+             e.text_gerade_ungerade = "5", e.text_endziffer = "3", e.text_tippschein = "4", e.text_trefferzahl = "4", e.text_quersumme_unten = "90", e.text_quersumme_oben = "200";
+             k.gerade = k.zehner = k.kleine = true;
          }},
         {"nichts, k=3, nur Folgen",
          [](Schritt2Eingaben& e, Kriterien& k) {
-             e.Edit5 = "3";
-             k.CheckBox15 = true;
+             e.text_trefferzahl = "3";
+             k.folgen = true;
          }},
         {"k=5, Werte falsch, Endziffern",
          [](Schritt2Eingaben& e, Kriterien& k) {
-             e.CheckBox5 = e.CheckBox6 = e.CheckBox13 = true;
-             e.Edit1 = "0", e.Edit2 = "x", e.Edit5 = "5", e.Edit6 = "0", e.Edit7 = "280";
-             k.CheckBox16 = k.CheckBox20 = true;
+             e.filter_gerade_ungerade = e.filter_zehner = e.filter_quersumme = true;
+             e.text_gerade_ungerade = "0", e.text_zehner = "x", e.text_trefferzahl = "5", e.text_quersumme_unten = "0", e.text_quersumme_oben = "280";
+             k.endziffern = k.summe = true;
          }},
         {"kein Kriterium",
          [](Schritt2Eingaben& e, Kriterien&) {
-             e.CheckBox12 = true;
-             e.Edit5 = "6";
+             e.filter_hoch_tief = true;
+             e.text_trefferzahl = "6";
          }},
     };
     int n = 0;
@@ -139,7 +139,7 @@ TEST_P(KernDifferenz, SchnellUndEinfachSchreibenDieselbenDateien)
             3;  // the file still holds more lines than that: reading stops at the table size
         e3.anzahl_Varianten = e.anzahl_Varianten;
         e3.T = n % 2 ? 1000 : 37;
-        e3.Edit1 = "6";
+        e3.text_gerade_ungerade = "6";
         const String a = ordner + std::to_string(n) + "a/", b = ordner + std::to_string(n) + "b/";
         ASSERT_TRUE(ForceDirectories(a));
         ASSERT_TRUE(ForceDirectories(b));

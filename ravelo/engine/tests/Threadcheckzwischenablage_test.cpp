@@ -50,7 +50,7 @@ public:
         : FUhr(uhr), FAblage(ablage), FDatei(std::move(datei)), FTexte(std::move(texte))
     {
     }
-    bool CheckBox22() override
+    bool Zwischenablage_beobachten() override
     {
         zeiten.push_back(FUhr.ElapsedMs());
         if (FBlick > 0) dateien.push_back(FileExists(FDatei) ? ReadFileBytes(FDatei) : "(keine)");

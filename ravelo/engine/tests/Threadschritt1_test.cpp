@@ -34,9 +34,9 @@ public:
     TDateTime datum = EncodeDate(2009, 8, 12);
     bool zwischenablage = false;
     int N = 20;
-    int quelle = 1;
+    TPoolquelle quelle = TPoolquelle::Zufall;
     std::vector<String> tabelle2 = std::vector<String>(49);
-    std::map<int, String> edits;  // 9..38
+    std::map<int, String> edits;  // the own numbers as Edit9..Edit38
     String schluessel;  // ComboBox2 before lade_History
     bool antwort = false;  // to the clipboard question
 
@@ -56,13 +56,13 @@ public:
         for (int k = 9; k <= 38; ++k) edits[k] = std::to_string(k - 8);
     }
 
-    TDateTime DateTimePicker2() override { return datum; }
-    bool CheckBox22() override { return zwischenablage; }
-    int TrackBar1() override { return N; }
-    bool RadioButton(int nummer) override { return nummer == quelle; }
-    String Tabelle2(int zeile) override { return tabelle2.at(zeile); }
-    String Edit(int nummer) override { return edits.at(nummer); }
-    String ComboBox2() override { return schluessel; }
+    TDateTime Tippdatum() override { return datum; }
+    bool Zwischenablage_beobachten() override { return zwischenablage; }
+    int Poolgroesse() override { return N; }
+    TPoolquelle Poolquelle() override { return quelle; }
+    String Statistikzahl(int zeile) override { return tabelle2.at(zeile); }
+    String eigene_Zahl(int platz) override { return edits.at(platz + 9); }
+    String Laufschluessel() override { return schluessel; }
 
     void ListBox1(const std::vector<String>& zeilen, const String& farbe, const String& symbol0,
                   const String& symbol1) override
@@ -82,7 +82,7 @@ public:
         label[nummer] = caption;
     }
     void Label_sichtbar(int nummer, bool sichtbar) override { label_sichtbar[nummer] = sichtbar; }
-    void Edit_sichtbar(int nummer, bool sichtbar) override { edit_sichtbar[nummer] = sichtbar; }
+    void eigene_Zahl_sichtbar(int platz, bool sichtbar) override { edit_sichtbar[platz + 9] = sichtbar; }
     void Animate1_spielen(int von, int bis) override
     {
         protokoll.push_back("Animate1_spielen " + std::to_string(von) + "-" + std::to_string(bis));
@@ -201,7 +201,7 @@ protected:
 
 TEST_F(Schritt1ThreadTest, RandomSourceAscendingAfterTwoSeconds)
 {
-    f.quelle = 1;
+    f.quelle = TPoolquelle::Zufall;
     TDebugCapture spur;
     laufe();
     EXPECT_TRUE(spur.Contains("ThreadSchritt1 gestartet..."));
@@ -234,7 +234,7 @@ TEST_F(Schritt1ThreadTest, RandomSourceAscendingAfterTwoSeconds)
 
 TEST_F(Schritt1ThreadTest, GapSourceTakesRanksTwoToNPlusOne)
 {
-    f.quelle = 2;
+    f.quelle = TPoolquelle::Abstand;
     laufe();
     EXPECT_GE(verstrichen, 2000);
     const std::vector<int> pool = f.pool();
@@ -250,7 +250,7 @@ TEST_F(Schritt1ThreadTest, GapSourceTakesRanksTwoToNPlusOne)
 
 TEST_F(Schritt1ThreadTest, StatisticsGridSourceKeepsGridOrder)
 {
-    f.quelle = 4;
+    f.quelle = TPoolquelle::Statistik;
     f.N = 30;
     for (int r = 0; r < 49; ++r) f.tabelle2[r] = std::to_string((r * 17) % 49 + 1);
     laufe();
@@ -262,7 +262,7 @@ TEST_F(Schritt1ThreadTest, StatisticsGridSourceKeepsGridOrder)
 
 TEST_F(Schritt1ThreadTest, PairSourceWritesItsFilesAndTakesDistinctNumbers)
 {
-    f.quelle = 3;
+    f.quelle = TPoolquelle::Zwillinge;
     f.N = 18;
     laufe();
     std::vector<String> gezeigt;
@@ -278,7 +278,7 @@ TEST_F(Schritt1ThreadTest, PairSourceWritesItsFilesAndTakesDistinctNumbers)
 
 TEST_F(Schritt1ThreadTest, PairFileThatCannotBeWrittenEndsTheStepAndSaysSo)
 {
-    f.quelle = 3;
+    f.quelle = TPoolquelle::Zwillinge;
     std::filesystem::create_directories(ordner + DATEI_ZWILLINGE_PROZENT);
     laufe();
     EXPECT_FALSE(laeuft_danach);
@@ -319,7 +319,7 @@ TEST_F(Schritt1ThreadTest, FullDiskEndsTheStepWithTheFileItCouldNotWrite)
 
 TEST_F(Schritt1ThreadTest, PersonalNumbersInFieldOrderAndLabelsForN)
 {
-    f.quelle = 5;
+    f.quelle = TPoolquelle::eigene_Zahlen;
     f.N = 19;
     for (int k = 9; k <= 38; ++k) f.edits[k] = std::to_string(50 - (k - 8));  // 49, 48, ..., 20
     laufe();
@@ -347,7 +347,7 @@ TEST_F(Schritt1ThreadTest, PersonalNumberMessagesEndTheStepWithTheFlagOff)
           Fall{12, "x", "Falsche Zahl eingegeben!"}, Fall{25, "3", "Die Zahl 3 wurde doppelt eingegeben!"}}) {
         SCOPED_TRACE(std::to_string(fall.edit) + " '" + fall.text + "'");
         f = Fenster();
-        f.quelle = 5;
+        f.quelle = TPoolquelle::eigene_Zahlen;
         f.N = 18;
         f.edits[fall.edit] = fall.text;
         laufe();
@@ -366,7 +366,7 @@ TEST_F(Schritt1ThreadTest, PersonalNumberMessagesEndTheStepWithTheFlagOff)
 // With no pool source chosen no pool can be made: no file of zeros, a message, and the run ends.
 TEST_F(Schritt1ThreadTest, NoPoolSourceEndsTheStepWithAMessage)
 {
-    f.quelle = 0;
+    f.quelle = TPoolquelle::keine;
     laufe();
     EXPECT_FALSE(laeuft_danach);
     EXPECT_TRUE(gescheitert);
@@ -380,7 +380,7 @@ TEST_F(Schritt1ThreadTest, NoPoolSourceEndsTheStepWithAMessage)
 
 TEST_F(Schritt1ThreadTest, EmptyRunKeyLeavesTheFlagOn)
 {
-    f.quelle = 4;
+    f.quelle = TPoolquelle::Statistik;
     for (int r = 0; r < 49; ++r) f.tabelle2[r] = std::to_string(r + 1);
     f.zwischenablage = true;
     f.antwort = true;
@@ -397,7 +397,7 @@ TEST_F(Schritt1ThreadTest, EmptyRunKeyLeavesTheFlagOn)
 
 TEST_F(Schritt1ThreadTest, UnwritableCombinationsFileEndsTheStepAndSaysSo)
 {
-    f.quelle = 1;
+    f.quelle = TPoolquelle::Zufall;
     std::filesystem::create_directories(datei(DATEI_ERSETZT));
     laufe();
     EXPECT_FALSE(laeuft_danach);
@@ -441,7 +441,7 @@ TEST_F(Schritt1ThreadTest, ClipboardNumbersDeclinedOrTooFewRunTheSource)
         f = Fenster();
         f.zwischenablage = true;
         f.antwort = false;
-        f.quelle = 4;
+        f.quelle = TPoolquelle::Statistik;
         for (int r = 0; r < 49; ++r) f.tabelle2[r] = std::to_string(49 - r);
         schreibe(DATEI_ZWISCHENABLAGE, std::vector<std::string>(fall.zeilen, "5"));
         laufe();
@@ -464,7 +464,7 @@ TEST_F(Schritt1ThreadTest, WithoutAWindowTheStepEndsAtOnce)
 
 TEST_F(Schritt1ThreadTest, UsesTheInstalledWindow)
 {
-    f.quelle = 4;
+    f.quelle = TPoolquelle::Statistik;
     for (int r = 0; r < 49; ++r) f.tabelle2[r] = std::to_string(r + 1);
     setze_Schritt1Fenster(&f);
     {
@@ -519,14 +519,14 @@ TEST_F(Schritt1ThreadTest, FullDiskDuringARunEndsTheRunCleanlyWithoutATimeOut)
 TEST_F(Schritt1ThreadTest, RefusedInputEndsTheRunAfterStepOne)
 {
     struct Fall {
-        int quelle;
+        TPoolquelle quelle;
         int edit;
         const char* text;
         const char* meldung;
     };
-    for (const Fall& fall : {Fall{5, 20, "50", "Falsche Zahl eingegeben!"},
-                             Fall{5, 12, "1", "Die Zahl 1 wurde doppelt eingegeben!"},
-                             Fall{0, 9, "1", "Keine Quelle für die Zahlen gewählt!"}}) {
+    for (const Fall& fall : {Fall{TPoolquelle::eigene_Zahlen, 20, "50", "Falsche Zahl eingegeben!"},
+                             Fall{TPoolquelle::eigene_Zahlen, 12, "1", "Die Zahl 1 wurde doppelt eingegeben!"},
+                             Fall{TPoolquelle::keine, 9, "1", "Keine Quelle für die Zahlen gewählt!"}}) {
         SCOPED_TRACE(fall.meldung);
         f = Fenster();
         f.quelle = fall.quelle;

@@ -64,11 +64,11 @@ public:
     bool hat(const String& was) const { return Zeit(was) >= 0; }
 
     bool start_laeuft() override { return start_abfragen_bis_fertig-- > 0; }
-    TDispVariant CppWebBrowser1(int dispid) override
+    TDispVariant Browser(int dispid) override
     {
         return browser_ersatz ? browser_ersatz(dispid) : browser.GetProperty(dispid);
     }
-    std::size_t CppWebBrowser1_zu_gross() override
+    std::size_t Browser_zu_gross() override
     {
         return !browser_ersatz && browser.LastLoadTooLarge() ? browser.MaxPageBytes : 0;
     }

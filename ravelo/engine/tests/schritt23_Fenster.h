@@ -7,6 +7,21 @@
 
 #include "Schrittfenster.h"
 
+// The tests name the switches and inputs as the layout's controls do (CheckBox2..CheckBox20,
+// Edit1..Edit8), so their settings read as a user sets them on the window.
+inline int Schalter_CheckBox(TSchalter schalter)
+{
+    static const std::map<TSchalter, int> boxen{
+        {TSchalter::schritt1, 2}, {TSchalter::schritt2, 3}, {TSchalter::schritt3, 4},
+        {TSchalter::filter_gerade_ungerade, 5}, {TSchalter::filter_zehner, 6}, {TSchalter::filter_zwei_Drillinge, 7},
+        {TSchalter::filter_endziffer, 8}, {TSchalter::filter_tippschein, 9}, {TSchalter::filter_vier_in_Folge, 10},
+        {TSchalter::filter_drei_Paare, 11}, {TSchalter::filter_hoch_tief, 12}, {TSchalter::filter_quersumme, 13},
+        {TSchalter::kriterium_folgen, 15}, {TSchalter::kriterium_endziffern, 16}, {TSchalter::kriterium_gerade, 17},
+        {TSchalter::kriterium_zehner, 18}, {TSchalter::kriterium_kleine, 19}, {TSchalter::kriterium_summe, 20}};
+    return boxen.at(schalter);
+}
+inline int Eingabe_Edit(TEingabe feld) { return static_cast<int>(feld) + 1; }
+
 class AufzeichnungsFenster : public ISchrittFenster {
 public:
     String schluessel = "12-08-2009-aus20_Index-1*";
@@ -43,18 +58,18 @@ public:
         return l;
     }
 
-    String ComboBox2() override { return schluessel; }
-    TDateTime DateTimePicker2() override { return datum; }
-    bool CheckBox(int nummer) override
+    String Laufschluessel() override { return schluessel; }
+    TDateTime Tippdatum() override { return datum; }
+    bool Schalter(TSchalter schalter) override
     {
         std::lock_guard<std::mutex> g(FLock);
-        auto it = boxen.find(nummer);
+        auto it = boxen.find(Schalter_CheckBox(schalter));
         return it == boxen.end() || it->second;
     }
-    String Edit(int nummer) override
+    String Eingabe(TEingabe feld) override
     {
         std::lock_guard<std::mutex> g(FLock);
-        return edits.at(nummer);
+        return edits.at(Eingabe_Edit(feld));
     }
     int anzahl_Varianten() override { return varianten; }
     String tipp_datum() override { return tippdatum; }
@@ -67,8 +82,9 @@ public:
         FListen.push_back(zeilen);
     }
     void Label1(const String& text) override { schreibe("Label1 " + text); }
-    void Edit_setzen(int nummer, const String& text) override
+    void Eingabe_setzen(TEingabe feld, const String& text) override
     {
+        const int nummer = Eingabe_Edit(feld);
         std::lock_guard<std::mutex> g(FLock);
         edits[nummer] = text;
         FProtokoll.push_back("Edit" + IntToStr(nummer) + "=" + text);
@@ -82,7 +98,7 @@ public:
     void ProgressBar1_null() override { schreibe("ProgressBar1 0"); }
     void Timer1_an() override { schreibe("Timer1 an"); }
     void schritt_beendet(int schritt) override { schreibe("schritt" + IntToStr(schritt) + "_aktiv=0"); }
-    void ComboBox2_Eintraege(const String& historyDatei) override
+    void Laufschluessel_laden(const String& historyDatei) override
     {
         schreibe("ComboBox2 Items " + historyDatei);
     }

@@ -91,43 +91,43 @@ inline void einfach_Schritt2(const Schritt2Eingaben& e, const std::vector<Ziehun
             for (int p = 0; p < 6; ++p) c += z(p) / 10 == d;
             return c;
         };
-        if (e.CheckBox7 && a1[i]) {
+        if (e.filter_zwei_Drillinge && a1[i]) {
             int dreier = 0;
             for (int d = 0; d < 5; ++d) dreier += zehner(d) == 3;
             if (dreier >= 2) a1[i] = 0;
         }
-        if (e.CheckBox5 && a1[i]) {
-            int grenze = param(e.Edit1, 1, 6, 6), gerade = 0, ungerade = 0;
+        if (e.filter_gerade_ungerade && a1[i]) {
+            int grenze = param(e.text_gerade_ungerade, 1, 6, 6), gerade = 0, ungerade = 0;
             for (int p = 0; p < 6; ++p) (z(p) % 2 == 0 ? gerade : ungerade)++;
             if (gerade >= grenze || ungerade >= grenze) a1[i] = 0;
         }
-        if (e.CheckBox6 && a1[i]) {
-            int grenze = param(e.Edit2, 1, 6, 6);
+        if (e.filter_zehner && a1[i]) {
+            int grenze = param(e.text_zehner, 1, 6, 6);
             for (int d = 0; d < 5; ++d)
                 if (zehner(d) >= grenze) a1[i] = 0;
         }
-        if (e.CheckBox8 && a1[i]) {
-            int grenze = param(e.Edit3, 1, 6, 5);
+        if (e.filter_endziffer && a1[i]) {
+            int grenze = param(e.text_endziffer, 1, 6, 5);
             for (int ziffer = 0; ziffer < 10; ++ziffer) {
                 int c = 0;
                 for (int p = 0; p < 6; ++p) c += z(p) % 10 == ziffer;
                 if (c >= grenze) a1[i] = 0;
             }
         }
-        if (e.CheckBox9 && a1[i]) {
-            int grenze = param(e.Edit4, 1, 6, 6);
+        if (e.filter_tippschein && a1[i]) {
+            int grenze = param(e.text_tippschein, 1, 6, 6);
             for (const auto& linie : Tippscheinlinien()) {
                 int c = 0;
                 for (int p = 0; p < 6; ++p) c += auf_Linie(z(p), linie);
                 if (c >= grenze) a1[i] = 0;
             }
         }
-        if (e.CheckBox11 && a1[i]) {
+        if (e.filter_drei_Paare && a1[i]) {
             int paare = 0;
             for (int d = 0; d < 5; ++d) paare += zehner(d) == 2;
             if (paare > 2) a1[i] = 0;
         }
-        if (e.CheckBox12 && a1[i]) {
+        if (e.filter_hoch_tief && a1[i]) {
             int tief = 0, hoch = 0;
             for (int p = 0; p < 6; ++p) {
                 tief += z(p) >= 1 && z(p) <= 24;
@@ -135,18 +135,18 @@ inline void einfach_Schritt2(const Schritt2Eingaben& e, const std::vector<Ziehun
             }
             if (tief == 6 || hoch == 6) a1[i] = 0;
         }
-        if (e.CheckBox13 && a1[i]) {
-            int unten = param(e.Edit6, 1, 279, 60), oben = param(e.Edit7, 1, 279, 250), s = 0;
+        if (e.filter_quersumme && a1[i]) {
+            int unten = param(e.text_quersumme_unten, 1, 279, 60), oben = param(e.text_quersumme_oben, 1, 279, 250), s = 0;
             for (int p = 0; p < 6; ++p) s += z(p);
             if (!(unten < s && s < oben)) a1[i] = 0;
         }
-        if (e.CheckBox10 && a1[i]) {
+        if (e.filter_vier_in_Folge && a1[i]) {
             for (int p = 0; p < 3; ++p)
                 if (z(p + 1) == z(p) + 1 && z(p + 2) == z(p + 1) + 1 && z(p + 3) == z(p + 2) + 1) a1[i] = 0;
         }
     }
 
-    const int k = param(e.Edit5, 1, 6, 6);
+    const int k = param(e.text_trefferzahl, 1, 6, 6);
     for (const Ziehung& d : ziehungen) {
         bool flag[50] = {};
         for (int n : d)
@@ -244,9 +244,9 @@ inline long long signatur(const std::array<int, 6>& z, const Kriterien& k)
         klein += n >= 1 && n <= 24;
         summe += n;
     }
-    return (k.CheckBox15 ? folgen(z) * 10000000LL : 0) + (k.CheckBox16 ? endziffern(z) * 1000000LL : 0) +
-           (k.CheckBox17 ? gerade * 100000LL : 0) + (k.CheckBox18 ? zehner(z) * 10000LL : 0) +
-           (k.CheckBox19 ? (1 + klein) * 1000LL : 0) + (k.CheckBox20 ? summe : 0);
+    return (k.folgen ? folgen(z) * 10000000LL : 0) + (k.endziffern ? endziffern(z) * 1000000LL : 0) +
+           (k.gerade ? gerade * 100000LL : 0) + (k.zehner ? zehner(z) * 10000LL : 0) +
+           (k.kleine ? (1 + klein) * 1000LL : 0) + (k.summe ? summe : 0);
 }
 
 // The numbers 1..63 two combinations both hold, each counted once.
@@ -340,7 +340,7 @@ inline void einfach_Schritt3(const Schritt3Eingaben& e, const std::vector<Ziehun
         }
     }
     int zaehler[7] = {};
-    if (StrToIntDef(e.Edit1, 0) < 50) {
+    if (StrToIntDef(e.text_gerade_ungerade, 0) < 50) {
         for (int s = 0; s < T; ++s) {
             int h = 0, z = 0;
             for (int n : tipp[s]) {
@@ -378,10 +378,10 @@ inline Schritt2Eingaben Vorgaben2(int N)
 {
     Schritt2Eingaben e;
     anzahl_Kombinationen(N, e.anzahl_Varianten);
-    e.CheckBox5 = e.CheckBox6 = e.CheckBox7 = e.CheckBox8 = e.CheckBox9 = e.CheckBox10 = e.CheckBox11 =
-        e.CheckBox12 = e.CheckBox13 = true;
-    e.Edit1 = "6", e.Edit2 = "6", e.Edit3 = "5", e.Edit4 = "6", e.Edit5 = "6", e.Edit6 = "60",
-    e.Edit7 = "250";
+    e.filter_gerade_ungerade = e.filter_zehner = e.filter_zwei_Drillinge = e.filter_endziffer = e.filter_tippschein = e.filter_vier_in_Folge = e.filter_drei_Paare =
+        e.filter_hoch_tief = e.filter_quersumme = true;
+    e.text_gerade_ungerade = "6", e.text_zehner = "6", e.text_endziffer = "5", e.text_tippschein = "6", e.text_trefferzahl = "6", e.text_quersumme_unten = "60",
+    e.text_quersumme_oben = "250";
     return e;
 }
 
@@ -390,9 +390,9 @@ inline Schritt3Eingaben Vorgaben3(int N)
     Schritt3Eingaben e;
     anzahl_Kombinationen(N, e.anzahl_Varianten);
     e.T = 12;
-    e.Edit1 = "6";
-    e.kriterien.CheckBox15 = e.kriterien.CheckBox16 = e.kriterien.CheckBox17 = e.kriterien.CheckBox18 =
-        e.kriterien.CheckBox19 = e.kriterien.CheckBox20 = true;
+    e.text_gerade_ungerade = "6";
+    e.kriterien.folgen = e.kriterien.endziffern = e.kriterien.gerade = e.kriterien.zehner =
+        e.kriterien.kleine = e.kriterien.summe = true;
     return e;
 }
 

@@ -34,10 +34,10 @@ protected:
         Sleep(1000);
         switch (FWelcher) {
         case 0: s1->Label(3, "spaet"); break;
-        case 1: s->Edit_setzen(2, "spaet"); break;
+        case 1: s->Eingabe_setzen(TEingabe::zehner, "spaet"); break;
         case 2: v->ListBox1({"spaet"}, "1", "0", "0"); break;
         case 3: u->Label1("spaet"); break;
-        case 4: (void)z->CheckBox22(); break;
+        case 4: (void)z->Zwischenablage_beobachten(); break;
         }
         fertig = true;
     }

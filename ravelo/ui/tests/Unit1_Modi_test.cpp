@@ -536,10 +536,11 @@ namespace {
 class LangsamesFenster : public TSchrittAnschluss<TForm1> {
 public:
     LangsamesFenster(TForm1& f, unsigned dauer) : TSchrittAnschluss<TForm1>(f), FDauer(dauer) {}
-    bool CheckBox(int nummer) override
+    bool Schalter(TSchalter schalter) override
     {
-        if (nummer == 2) Sleep(FDauer);
-        if (nummer >= 2 && nummer <= 4) boxen[nummer - 2] = TSchrittAnschluss<TForm1>::CheckBox(nummer);
+        if (schalter == TSchalter::schritt1) Sleep(FDauer);
+        const int schritt = schalter == TSchalter::schritt1 ? 0 : schalter == TSchalter::schritt2 ? 1 : 2;
+        boxen[schritt] = TSchrittAnschluss<TForm1>::Schalter(schalter);
         return false;
     }
     bool pruefe_Tippdatum(bool) override { return false; }
