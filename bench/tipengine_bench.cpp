@@ -476,10 +476,7 @@ private:
 // the driver is.
 class Benchfenster : public ISchrittFenster, public ISchritt1Fenster {
 public:
-    explicit Benchfenster(int N) : FN(N)
-    {
-        anzahl_Kombinationen(N, FVarianten);
-    }
+    explicit Benchfenster(int N) : FN(N) { anzahl_Kombinationen(N, FVarianten); }
     std::thread::id treiber;
     Uhr::time_point anfang[4], ende[4];
     bool gemeldet = false;  // a message box or an error text: the run failed

@@ -32,8 +32,7 @@ inline void Archiv_auswerten(const String& archiv)
     for (const Ziehung& w : ziehungen) kombinationen.push_back({w[0], w[1], w[2], w[3], w[4], w[5]});
     kombinationen.push_back({1, 2, 3, 4, 5, 6});
     Kriterien alle;
-    alle.folgen = alle.endziffern = alle.gerade = alle.zehner = alle.kleine =
-        alle.summe = true;
+    alle.folgen = alle.endziffern = alle.gerade = alle.zehner = alle.kleine = alle.summe = true;
     for (const Kriterien& k : {alle, Kriterien{}}) {
         const auto punkte = berechne_Punkte(kombinationen, ziehungen, k);
         if (punkte.size() != kombinationen.size()) std::abort();

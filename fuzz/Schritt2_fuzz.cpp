@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     anzahl_Kombinationen(18, N);
     Schritt2Eingaben alle;
     alle.anzahl_Varianten = N;
-    alle.filter_gerade_ungerade = alle.filter_zehner = alle.filter_zwei_Drillinge = alle.filter_endziffer = alle.filter_tippschein = alle.filter_vier_in_Folge =
-        alle.filter_drei_Paare = alle.filter_hoch_tief = alle.filter_quersumme = true;
+    alle.filter_gerade_ungerade = alle.filter_zehner = alle.filter_zwei_Drillinge = alle.filter_endziffer =
+        alle.filter_tippschein = alle.filter_vier_in_Folge = alle.filter_drei_Paare = alle.filter_hoch_tief =
+            alle.filter_quersumme = true;
     alle.text_trefferzahl = "4";
     Schritt2Eingaben keine;
     keine.anzahl_Varianten = N;

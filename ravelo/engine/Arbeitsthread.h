@@ -42,38 +42,36 @@ private:
 enum class TLaufflag { von_der_Arbeit, sofort_aus };
 
 // The skeleton of a worker on one window interface: it works on the window given to its
-// constructor, or else on the one installed when the work starts; with neither it does nothing.
+// constructor; without one it does nothing.
 // Each worker still resumes itself at the end of its own constructor (starte_wenn_verlangt) and
 // waits for its work in its own destructor (warte_auf_Ende).
 template <class IFenster>
 class TFensterThread : public TArbeitsThread {
 protected:
-    TFensterThread(const char* klassenname, IFenster* fenster, IFenster* (*installiert)(), TLaufflag flag)
-        : TArbeitsThread(klassenname), FFenster(fenster), FInstalliert(installiert), FFlag(flag)
+    TFensterThread(const char* klassenname, IFenster* fenster, TLaufflag flag)
+        : TArbeitsThread(klassenname), FFenster(fenster), FFlag(flag)
     {
     }
 
     // The work on the window.
     virtual void ausfuehren(IFenster& f) = 0;
-    // The window given to the constructor; null for the installed one.
+    // The window given to the constructor.
     IFenster* gegebenes_Fenster() const { return FFenster; }
 
     void Execute() override
     {
         b_laeuft = FFlag == TLaufflag::von_der_Arbeit;
         melde_gestartet();
-        IFenster* f = FFenster ? FFenster : FInstalliert();
-        if (!f) {
+        if (!FFenster) {
             melde_kein_Fenster();
             b_laeuft = false;
             return;
         }
-        ausfuehren(*f);
+        ausfuehren(*FFenster);
         if (FFlag == TLaufflag::sofort_aus) b_laeuft = false;
     }
 
 private:
     IFenster* FFenster;
-    IFenster* (*FInstalliert)();
     TLaufflag FFlag;
 };

@@ -33,11 +33,27 @@ enum class TEingabe {
 
 // The switches of steps 2 and 3 and of the one-click driver, by what they switch on.
 enum class TSchalter {
-    schritt1, schritt2, schritt3,  // the driver runs the step
-    filter_gerade_ungerade, filter_zehner, filter_zwei_Drillinge, filter_endziffer, filter_tippschein,
-    filter_vier_in_Folge, filter_drei_Paare, filter_hoch_tief, filter_quersumme,  // step 2
-    kriterium_folgen, kriterium_endziffern, kriterium_gerade, kriterium_zehner, kriterium_kleine,
-    kriterium_summe,  // step 3
+    // The driver runs the step.
+    schritt1,
+    schritt2,
+    schritt3,
+    // Step 2's filters.
+    filter_gerade_ungerade,
+    filter_zehner,
+    filter_zwei_Drillinge,
+    filter_endziffer,
+    filter_tippschein,
+    filter_vier_in_Folge,
+    filter_drei_Paare,
+    filter_hoch_tief,
+    filter_quersumme,
+    // Step 3's criteria.
+    kriterium_folgen,
+    kriterium_endziffern,
+    kriterium_gerade,
+    kriterium_zehner,
+    kriterium_kleine,
+    kriterium_summe,
 };
 
 // Rows 0..letzte of a loaded draw table.

@@ -1,8 +1,8 @@
 #pragma once
 // The main window as step 1 sees it: the settings it reads and the texts, captions, frames and
-// flags it writes. The engine must not link the window, so the window implements this and
-// installs itself (setze_Schritt1Fenster); every call comes from step 1's thread and must reach
-// the user-interface thread in the order it is made.
+// flags it writes. The engine must not link the window, so the window implements this and hands
+// it to each step 1 it makes; every call comes from step 1's thread and must reach the
+// user-interface thread in the order it is made.
 #include <vector>
 
 #include "rtl/DateUtils.h"
@@ -44,7 +44,3 @@ public:
     // A confirmation box with Yes and No buttons; true for Yes.
     virtual bool Frage(const String& text) = 0;
 };
-
-// The window step 1 works on; null until the main window has installed itself.
-void setze_Schritt1Fenster(ISchritt1Fenster* fenster);
-ISchritt1Fenster* Schritt1Fenster();

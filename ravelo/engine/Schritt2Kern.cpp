@@ -175,13 +175,19 @@ private:
 Filterwerte lies_Filterwerte(const Schritt2Eingaben& e, std::vector<Korrektur>* korrekturen)
 {
     Filterwerte w;
-    if (e.filter_gerade_ungerade) w.gerade_ungerade = parameter(e.text_gerade_ungerade, 1, 6, 6, TEingabe::gerade_ungerade, korrekturen);
+    if (e.filter_gerade_ungerade)
+        w.gerade_ungerade =
+            parameter(e.text_gerade_ungerade, 1, 6, 6, TEingabe::gerade_ungerade, korrekturen);
     if (e.filter_zehner) w.zehner = parameter(e.text_zehner, 1, 6, 6, TEingabe::zehner, korrekturen);
-    if (e.filter_endziffer) w.endziffer = parameter(e.text_endziffer, 1, 6, 5, TEingabe::endziffer, korrekturen);
-    if (e.filter_tippschein) w.tippschein = parameter(e.text_tippschein, 1, 6, 6, TEingabe::tippschein, korrekturen);
+    if (e.filter_endziffer)
+        w.endziffer = parameter(e.text_endziffer, 1, 6, 5, TEingabe::endziffer, korrekturen);
+    if (e.filter_tippschein)
+        w.tippschein = parameter(e.text_tippschein, 1, 6, 6, TEingabe::tippschein, korrekturen);
     if (e.filter_quersumme) {
-        w.quersumme_unten = parameter(e.text_quersumme_unten, 1, 279, 60, TEingabe::quersumme_unten, korrekturen);
-        w.quersumme_oben = parameter(e.text_quersumme_oben, 1, 279, 250, TEingabe::quersumme_oben, korrekturen);
+        w.quersumme_unten =
+            parameter(e.text_quersumme_unten, 1, 279, 60, TEingabe::quersumme_unten, korrekturen);
+        w.quersumme_oben =
+            parameter(e.text_quersumme_oben, 1, 279, 250, TEingabe::quersumme_oben, korrekturen);
     }
     return w;
 }
@@ -429,11 +435,12 @@ bool besteht_Filter(const Kombination& k, const Schritt2Eingaben& s, const Filte
     }
     const int gerade = static_cast<int>(f >> 60);
     if (s.filter_zwei_Drillinge && zehner_mit(f, 3) >= 2) return false;
-    if (s.filter_gerade_ungerade && (gerade >= w.gerade_ungerade || 6 - gerade >= w.gerade_ungerade)) return false;
+    if (s.filter_gerade_ungerade && (gerade >= w.gerade_ungerade || 6 - gerade >= w.gerade_ungerade))
+        return false;
     if (s.filter_zehner && feld_ab(f, ZEHNER, w.zehner)) return false;
     if (s.filter_endziffer && feld_ab(f, ZIFFERN, w.endziffer)) return false;
     if (s.filter_tippschein && (feld_ab(l0, ~0ULL, w.tippschein) || feld_ab(l1, ~0ULL, w.tippschein) ||
-                        feld_ab(l2, ~0ULL, w.tippschein)))
+                                feld_ab(l2, ~0ULL, w.tippschein)))
         return false;
     if (s.filter_drei_Paare && zehner_mit(f, 2) > 2) return false;
     if (s.filter_hoch_tief && (klein == 6 || klein == 0)) return false;

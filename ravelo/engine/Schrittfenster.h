@@ -1,8 +1,8 @@
 #pragma once
 // The main window as steps 2 and 3 and the one-click driver see it: the settings they read and
 // the texts, lines, frames and flags they write. The engine must not link the window, so the
-// window implements this (TSchrittAnschluss) and installs itself with setze_SchrittFenster;
-// every call comes from a worker thread and must reach the user-interface thread in the order
+// window implements this (TSchrittAnschluss) and hands it to each worker it makes; every call
+// comes from a worker thread and must reach the user-interface thread in the order
 // it is made.
 #include <vector>
 
@@ -43,7 +43,3 @@ public:
     // A message box with an OK button and the error icon.
     virtual void Fehlermeldung(const String& text, const String& titel) = 0;
 };
-
-// The window steps 2 and 3 and the driver work on; null until the main window has installed itself.
-void setze_SchrittFenster(ISchrittFenster* fenster);
-ISchrittFenster* SchrittFenster();

@@ -8,14 +8,10 @@
 #include "rtl/Clock.h"
 #include "rtl/Debug.h"
 
-Thread_Sarnik::Thread_Sarnik(bool CreateSuspended) : Thread_Sarnik(CreateSuspended, nullptr, nullptr, nullptr)
-{
-}
-
 Thread_Sarnik::Thread_Sarnik(bool CreateSuspended, ISchrittFenster* fenster, ISchritt1Fenster* fenster1,
                              IVergleichFenster* vergleich)
-    : TFensterThread("Thread_Sarnik", fenster, SchrittFenster, TLaufflag::von_der_Arbeit),
-      FFenster1(fenster1), FVergleich(vergleich)
+    : TFensterThread("Thread_Sarnik", fenster, TLaufflag::von_der_Arbeit), FFenster1(fenster1),
+      FVergleich(vergleich)
 {
     starte_wenn_verlangt(CreateSuspended);
 }
@@ -56,12 +52,14 @@ void Thread_Sarnik::ausfuehren(ISchrittFenster& f)
     };
     static const Schritt SCHRITTE[4] = {
         {},
-        {TSchalter::schritt1, POLLS_SCHRITT1, "Warte auf Ende TSchritt1 .....", "ERROR : Timeout warten auf Ende TSchritt1 ..",
-         "ERROR : Timeout warten auf Ende TSchritt1 ..", false},
-        {TSchalter::schritt2, POLLS_SCHRITT2, "Warte auf Ende TSchritt2 .....", "ERROR : Timeout Warte auf Ende TSchritt2 ..",
-         "ERROR : Timeout Warte auf Ende TSchritt2 ...", false},
-        {TSchalter::schritt3, POLLS_SCHRITT3, "Warte auf Ende TSchritt3 .....", "ERROR : Timeout Warte auf Ende TSchritt3 ..",
-         "ERROR : Timeout Warte auf Ende TSchritt3 ..", true},
+        {TSchalter::schritt1, POLLS_SCHRITT1, "Warte auf Ende TSchritt1 .....",
+         "ERROR : Timeout warten auf Ende TSchritt1 ..", "ERROR : Timeout warten auf Ende TSchritt1 ..",
+         false},
+        {TSchalter::schritt2, POLLS_SCHRITT2, "Warte auf Ende TSchritt2 .....",
+         "ERROR : Timeout Warte auf Ende TSchritt2 ..", "ERROR : Timeout Warte auf Ende TSchritt2 ...",
+         false},
+        {TSchalter::schritt3, POLLS_SCHRITT3, "Warte auf Ende TSchritt3 .....",
+         "ERROR : Timeout Warte auf Ende TSchritt3 ..", "ERROR : Timeout Warte auf Ende TSchritt3 ..", true},
     };
     for (int nr = 1; nr <= 3; ++nr) {
         const Schritt& s = SCHRITTE[nr];

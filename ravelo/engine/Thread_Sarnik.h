@@ -16,9 +16,8 @@ public:
     static constexpr int POLLS_SCHRITT2 = 950;
     static constexpr int POLLS_SCHRITT3 = 550;
 
-    // Works, and lets its children work, on the windows installed when each thread starts.
-    explicit Thread_Sarnik(bool CreateSuspended);
-    // Works on the given windows (null: the installed one of that kind).
+    // Works on the given windows and hands them to its children (a child without one does
+    // nothing).
     Thread_Sarnik(bool CreateSuspended, ISchrittFenster* fenster, ISchritt1Fenster* fenster1,
                   IVergleichFenster* vergleich);
     ~Thread_Sarnik() override;

@@ -4,11 +4,6 @@
 #include "rtl/Clock.h"
 #include "rtl/Debug.h"
 
-Thread_Hompage_holen::Thread_Hompage_holen(bool CreateSuspended)
-    : Thread_Hompage_holen(CreateSuspended, nullptr)
-{
-}
-
 Thread_Hompage_holen::Thread_Hompage_holen(bool CreateSuspended, IUpdateFenster* fenster)
     : TArbeitsThread("Thread_Hompage_holen"), FFenster(fenster)
 {
@@ -21,7 +16,7 @@ void Thread_Hompage_holen::Execute()
 {
     b_laeuft = true;
     melde_gestartet();
-    IUpdateFenster* f = FFenster ? FFenster : UpdateFenster();
+    IUpdateFenster* f = FFenster;
     if (!f) {  // no window, no browser to wait for
         b_laeuft = false;
         return;

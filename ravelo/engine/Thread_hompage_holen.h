@@ -6,8 +6,7 @@ class IUpdateFenster;
 
 class Thread_Hompage_holen : public TArbeitsThread {
 public:
-    // Works on the window installed with setze_UpdateFenster when it starts.
-    explicit Thread_Hompage_holen(bool CreateSuspended);
+    // Works on the given window (none: does nothing).
     Thread_Hompage_holen(bool CreateSuspended, IUpdateFenster* fenster);
     ~Thread_Hompage_holen() override;
 

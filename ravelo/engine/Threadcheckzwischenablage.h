@@ -8,8 +8,7 @@ class IZwischenablageFenster;
 
 class ThreadCheckZwischenablage : public TArbeitsThread {
 public:
-    // Works on the window installed with setze_ZwischenablageFenster when it starts.
-    explicit ThreadCheckZwischenablage(bool CreateSuspended);
+    // Works on the given window (none: does nothing).
     ThreadCheckZwischenablage(bool CreateSuspended, IZwischenablageFenster* fenster);
     ~ThreadCheckZwischenablage() override;
 

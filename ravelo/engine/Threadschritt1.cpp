@@ -51,10 +51,8 @@ std::mt19937 Zufallsgenerator()
 
 }  // namespace
 
-ThreadSchritt1::ThreadSchritt1(bool CreateSuspended) : ThreadSchritt1(CreateSuspended, nullptr) {}
-
 ThreadSchritt1::ThreadSchritt1(bool CreateSuspended, ISchritt1Fenster* fenster)
-    : TFensterThread("ThreadSchritt1", fenster, Schritt1Fenster, TLaufflag::von_der_Arbeit)
+    : TFensterThread("ThreadSchritt1", fenster, TLaufflag::von_der_Arbeit)
 {
     starte_wenn_verlangt(CreateSuspended);
 }

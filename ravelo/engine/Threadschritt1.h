@@ -6,9 +6,7 @@ class ISchritt1Fenster;
 
 class ThreadSchritt1 : public TFensterThread<ISchritt1Fenster> {
 public:
-    // Works on the window installed with setze_Schritt1Fenster when it starts.
-    explicit ThreadSchritt1(bool CreateSuspended);
-    // Works on the given window.
+    // Works on the given window (none: does nothing).
     ThreadSchritt1(bool CreateSuspended, ISchritt1Fenster* fenster);
     ~ThreadSchritt1() override;
 

@@ -18,10 +18,8 @@ std::vector<String> Listenkopf(const char* schritt2)
 
 }  // namespace
 
-ThreadSchritt2::ThreadSchritt2(bool CreateSuspended) : ThreadSchritt2(CreateSuspended, nullptr) {}
-
 ThreadSchritt2::ThreadSchritt2(bool CreateSuspended, ISchrittFenster* fenster)
-    : TFensterThread("ThreadSchritt2", fenster, SchrittFenster, TLaufflag::sofort_aus)
+    : TFensterThread("ThreadSchritt2", fenster, TLaufflag::sofort_aus)
 {
     starte_wenn_verlangt(CreateSuspended);
 }

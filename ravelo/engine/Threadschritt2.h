@@ -6,9 +6,7 @@ class ISchrittFenster;
 
 class ThreadSchritt2 : public TFensterThread<ISchrittFenster> {
 public:
-    // Works on the window installed with setze_SchrittFenster when it starts.
-    explicit ThreadSchritt2(bool CreateSuspended);
-    // Works on the given window.
+    // Works on the given window (none: does nothing).
     ThreadSchritt2(bool CreateSuspended, ISchrittFenster* fenster);
     ~ThreadSchritt2() override;
 

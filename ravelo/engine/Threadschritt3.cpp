@@ -35,10 +35,8 @@ Gewinnbetraege lies_Gewinnbetraege(const String& iniDatei)
     return g;
 }
 
-ThreadSchritt3::ThreadSchritt3(bool CreateSuspended) : ThreadSchritt3(CreateSuspended, nullptr) {}
-
 ThreadSchritt3::ThreadSchritt3(bool CreateSuspended, ISchrittFenster* fenster)
-    : TFensterThread("ThreadSchritt3", fenster, SchrittFenster, TLaufflag::sofort_aus)
+    : TFensterThread("ThreadSchritt3", fenster, TLaufflag::sofort_aus)
 {
     starte_wenn_verlangt(CreateSuspended);
 }

@@ -12,9 +12,7 @@ Gewinnbetraege lies_Gewinnbetraege(const String& iniDatei);
 
 class ThreadSchritt3 : public TFensterThread<ISchrittFenster> {
 public:
-    // Works on the window installed with setze_SchrittFenster when it starts.
-    explicit ThreadSchritt3(bool CreateSuspended);
-    // Works on the given window.
+    // Works on the given window (none: does nothing).
     ThreadSchritt3(bool CreateSuspended, ISchrittFenster* fenster);
     ~ThreadSchritt3() override;
 

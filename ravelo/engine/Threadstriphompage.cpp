@@ -71,8 +71,6 @@ TStringList Ziehungsblock(const TStrings& zeilen)
     return block;
 }
 
-ThreadStripHompage::ThreadStripHompage(bool CreateSuspended) : ThreadStripHompage(CreateSuspended, nullptr) {}
-
 ThreadStripHompage::ThreadStripHompage(bool CreateSuspended, IUpdateFenster* fenster)
     : TArbeitsThread("ThreadStripHompage"), FFenster(fenster)
 {
@@ -85,7 +83,7 @@ void ThreadStripHompage::Execute()
 {
     b_laeuft = true;
     melde_gestartet();
-    IUpdateFenster* f = FFenster ? FFenster : UpdateFenster();
+    IUpdateFenster* f = FFenster;
     if (!f) {
         FErgebnis = TSeitenschnitt::nicht_geladen;
         b_laeuft = false;

@@ -24,8 +24,7 @@ TStringList Ziehungsblock(const TStrings& zeilen);
 
 class ThreadStripHompage : public TArbeitsThread {
 public:
-    // Works on the window installed with setze_UpdateFenster when it starts.
-    explicit ThreadStripHompage(bool CreateSuspended);
+    // Works on the given window (none: does nothing).
     ThreadStripHompage(bool CreateSuspended, IUpdateFenster* fenster);
     ~ThreadStripHompage() override;
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-std::atomic<IVergleichFenster*> g_fenster{nullptr};
-
 // Bare name: the INI class puts it in the Windows-directory stand-in.
 const char* const FAVORITEN_INI = DATEI_UMGEBUNG;
 const char* const ZAHLEN_WERDEN_VERGLICHEN = "Zahlen werden verglichen!!!!";
@@ -288,17 +286,8 @@ const std::vector<String>& Starthinweis()
     return zeilen;
 }
 
-void setze_VergleichFenster(IVergleichFenster* fenster) { g_fenster = fenster; }
-
-IVergleichFenster* VergleichFenster() { return g_fenster; }
-
-ThreadZahlenVergleichen::ThreadZahlenVergleichen(bool CreateSuspended)
-    : ThreadZahlenVergleichen(CreateSuspended, nullptr)
-{
-}
-
 ThreadZahlenVergleichen::ThreadZahlenVergleichen(bool CreateSuspended, IVergleichFenster* fenster)
-    : TFensterThread("ThreadZahlenVergleichen", fenster, VergleichFenster, TLaufflag::von_der_Arbeit)
+    : TFensterThread("ThreadZahlenVergleichen", fenster, TLaufflag::von_der_Arbeit)
 {
     starte_wenn_verlangt(CreateSuspended);
 }

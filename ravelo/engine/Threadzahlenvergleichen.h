@@ -23,7 +23,7 @@ const std::vector<String>& Starthinweis();
 inline constexpr const char* STARTHINWEIS_SYMBOLE = "4,5,6,";
 
 // The main window as the comparison sees it. The engine must not link the window, so the window
-// implements this (TVergleichAnschluss) and installs itself with setze_VergleichFenster.
+// implements this (TVergleichAnschluss) and hands it to each comparison it makes.
 // Calls come from the comparison's thread.
 class IVergleichFenster {
 public:
@@ -47,15 +47,9 @@ public:
     virtual void ListBox1_ShowHint(bool an) = 0;
 };
 
-// The window the comparison works on when none is given; null until the main window installs one.
-void setze_VergleichFenster(IVergleichFenster* fenster);
-IVergleichFenster* VergleichFenster();
-
 class ThreadZahlenVergleichen : public TFensterThread<IVergleichFenster> {
 public:
-    // Works on the window installed with setze_VergleichFenster when it starts.
-    explicit ThreadZahlenVergleichen(bool CreateSuspended);
-    // Works on the given window.
+    // Works on the given window (none: does nothing).
     ThreadZahlenVergleichen(bool CreateSuspended, IVergleichFenster* fenster);
     ~ThreadZahlenVergleichen() override;
 

@@ -8,8 +8,6 @@ namespace {
 const char* const TITEL = "Quenzel 2009";
 }
 
-Update_Zahlen::Update_Zahlen(bool CreateSuspended) : Update_Zahlen(CreateSuspended, nullptr) {}
-
 Update_Zahlen::Update_Zahlen(bool CreateSuspended, IUpdateFenster* fenster)
     : TArbeitsThread("Update_Zahlen"), FFenster(fenster)
 {
@@ -22,7 +20,7 @@ void Update_Zahlen::Execute()
 {
     b_laeuft = true;
     melde_gestartet();
-    IUpdateFenster* f = FFenster ? FFenster : UpdateFenster();
+    IUpdateFenster* f = FFenster;
     if (!f) {  // no window: nothing to update
         FFehlermeldung = "Kein Hauptfenster.";
         b_laeuft = false;

@@ -10,8 +10,7 @@ class IUpdateFenster;
 
 class Update_Zahlen : public TArbeitsThread {
 public:
-    // Works on the window installed with setze_UpdateFenster when it starts.
-    explicit Update_Zahlen(bool CreateSuspended);
+    // Works on the given window (none: does nothing).
     Update_Zahlen(bool CreateSuspended, IUpdateFenster* fenster);
     ~Update_Zahlen() override;
 

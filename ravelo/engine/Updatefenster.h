@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the draw update job, its two page helpers and the clipboard watcher see it.
 // The engine must not link the window, so the window implements these (see UpdateAnschluss.h)
-// and installs itself; every call comes from a worker thread.
+// and hands them to each worker it makes; every call comes from a worker thread.
 #include "net/WebBrowser.h"
 
 class IUpdateFenster {
@@ -32,9 +32,3 @@ public:
     virtual ~IZwischenablageFenster() = default;
     virtual bool Zwischenablage_beobachten() = 0;  // "Zwischenablage überwachen" ticked
 };
-
-// The windows the workers use when they are given none; null until the window installs itself.
-void setze_UpdateFenster(IUpdateFenster* fenster);
-IUpdateFenster* UpdateFenster();
-void setze_ZwischenablageFenster(IZwischenablageFenster* fenster);
-IZwischenablageFenster* ZwischenablageFenster();

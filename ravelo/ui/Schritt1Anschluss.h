@@ -12,8 +12,9 @@
 #include "zub/StdCtrls.h"
 
 // The pool sources of RadioButton1..RadioButton5; the own numbers are typed into Edit9..Edit38.
-inline constexpr TPoolquelle RADIOBUTTON_QUELLE[] = {TPoolquelle::Zufall, TPoolquelle::Abstand, TPoolquelle::Zwillinge,
-                                                     TPoolquelle::Statistik, TPoolquelle::eigene_Zahlen};
+inline constexpr TPoolquelle RADIOBUTTON_QUELLE[] = {TPoolquelle::Zufall, TPoolquelle::Abstand,
+                                                     TPoolquelle::Zwillinge, TPoolquelle::Statistik,
+                                                     TPoolquelle::eigene_Zahlen};
 inline constexpr int ERSTES_EDIT_EIGENE_ZAHL = 9;
 
 template <class TForm>
@@ -65,7 +66,8 @@ public:
     void eigene_Zahl_sichtbar(int platz, bool sichtbar) override
     {
         auto form = f.zugriff();
-        if (auto* e = Steuerelement<TEdit>(*form, "Edit", ERSTES_EDIT_EIGENE_ZAHL + platz)) e->SetVisible(sichtbar);
+        if (auto* e = Steuerelement<TEdit>(*form, "Edit", ERSTES_EDIT_EIGENE_ZAHL + platz))
+            e->SetVisible(sichtbar);
     }
     void Animate1_spielen(int von, int bis) override { f->Animate1->Play(von, bis, 0); }
     void Animate1_zeigen(int bild) override { f->Animate1->Seek(bild); }

@@ -141,17 +141,12 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner)
     IdFTP1 = std::make_unique<TIdFTP>();
     bindung = std::make_shared<TFormBindung<TForm1>>(*this);
     schritt1_fenster = std::make_unique<TSchritt1Anschluss<TForm1>>(bindung);
-    setze_Schritt1Fenster(schritt1_fenster.get());
     vergleich_fenster = std::make_unique<TVergleichAnschluss<TForm1>>(bindung);
-    setze_VergleichFenster(vergleich_fenster.get());
     schritt_fenster = std::make_unique<TSchrittAnschluss<TForm1>>(bindung);
-    setze_SchrittFenster(schritt_fenster.get());
     update_fenster = std::make_unique<TUpdateAnschluss<TForm1>>(bindung);
-    setze_UpdateFenster(update_fenster.get());
     zwischenablage_fenster = std::make_unique<TZwischenablageAnschluss<TForm1>>(bindung);
-    setze_ZwischenablageFenster(zwischenablage_fenster.get());
 
-    // The views are installed and the start-up comparison runs from halfway through starten():
+    // The views exist and the start-up comparison runs from halfway through starten():
     // a start-up that fails must cut them off from the window before its members go.
     try {
         programm_ordner = ProgrammOrdner();
@@ -192,11 +187,6 @@ void TForm1::abbauen()
     loslassen(t_Update);
     loslassen(t_Vergleich);
     loslassen(t_Zwischenablage);
-    if (Schritt1Fenster() == schritt1_fenster.get()) setze_Schritt1Fenster(nullptr);
-    if (VergleichFenster() == vergleich_fenster.get()) setze_VergleichFenster(nullptr);
-    if (SchrittFenster() == schritt_fenster.get()) setze_SchrittFenster(nullptr);
-    if (UpdateFenster() == update_fenster.get()) setze_UpdateFenster(nullptr);
-    if (ZwischenablageFenster() == zwischenablage_fenster.get()) setze_ZwischenablageFenster(nullptr);
     if (Form1 == this) Form1 = nullptr;
     // A worker left running (or one of its children) may still hold a view: the views no longer
     // reach this window and stay until the process ends.

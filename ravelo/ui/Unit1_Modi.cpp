@@ -262,7 +262,8 @@ void Lauf(TForm1& f, int schritt)
         TScopeGuard zurueck([&] { Fenster_zurueck(f); });
         TScopeGuard boxen(nachher);
         TScopeGuard animation([&] { f.Animate1->Hide(); });
-        f.t_Treiber = std::make_unique<Thread_Sarnik>(true);
+        f.t_Treiber = std::make_unique<Thread_Sarnik>(true, f.schritt_fenster.get(), f.schritt1_fenster.get(),
+                                                      f.vergleich_fenster.get());
         f.Animate1->Show();
         f.t_Treiber->Resume();
         Sleep(1);

@@ -319,7 +319,7 @@ bool TForm1::lade_Statistik()
 
 void TForm1::starte_History(TObject*)
 {
-    t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true);
+    t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true, vergleich_fenster.get());
     t_Vergleich->Resume();
     Sleep(1);
     for (int i = 0; t_Vergleich->laeuft() && i < 9; ++i) {

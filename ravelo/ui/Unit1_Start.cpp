@@ -404,7 +404,7 @@ void TForm1::starten()
             zahlen_aktualisiert = false;
             CppWebBrowser1->Navigate(Ergebnisseite_URL());
             Sleep(100);
-            t_Update = std::make_unique<Update_Zahlen>(true);
+            t_Update = std::make_unique<Update_Zahlen>(true, update_fenster.get());
             Sleep(10);
             t_Update->Resume();
             Sleep(10);
@@ -413,7 +413,7 @@ void TForm1::starten()
         }
     }
 
-    t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true);
+    t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true, vergleich_fenster.get());
     Sleep(100);
     t_Vergleich->Resume();
     Sleep(1);

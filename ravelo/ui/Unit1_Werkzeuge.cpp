@@ -383,7 +383,7 @@ void TForm1::starte_Update(bool mit_Animation)
     // would only cut whatever the browser held before.
     CppWebBrowser1->Navigate(Ergebnisseite_URL());
     Sleep(100);
-    t_Update = std::make_unique<Update_Zahlen>(true);
+    t_Update = std::make_unique<Update_Zahlen>(true, update_fenster.get());
     if (mit_Animation) {
         Animate2->SetVisible(true);
         Animate2->Play(1, Animate2->FrameCount(), 0);

@@ -68,21 +68,28 @@ std::atomic<unsigned> neuester_Waechter{0};
 
 class TWaechter final : public ThreadCheckZwischenablage {
 public:
-    TWaechter() : ThreadCheckZwischenablage(true, &FFenster), FFenster(++neuester_Waechter) {}
+    explicit TWaechter(IZwischenablageFenster& fenster)
+        : ThreadCheckZwischenablage(true, &FFenster), FFenster(fenster, ++neuester_Waechter)
+    {
+    }
     ~TWaechter() override { warte_auf_Ende(); }  // FFenster is read until the work ends
 
 private:
     class TFenster : public IZwischenablageFenster {
     public:
-        explicit TFenster(unsigned nummer) : FNummer(nummer) {}
+        TFenster(IZwischenablageFenster& fenster, unsigned nummer) : FFenster(fenster), FNummer(nummer) {}
         bool Zwischenablage_beobachten() override
         {
-            // The window takes itself out when it closes.
-            IZwischenablageFenster* f = ZwischenablageFenster();
-            return neuester_Waechter == FNummer && f && f->Zwischenablage_beobachten();
+            if (neuester_Waechter != FNummer) return false;
+            try {
+                return FFenster.Zwischenablage_beobachten();
+            } catch (const EFensterGeschlossen&) {
+                return false;  // the window has gone: nothing to watch for
+            }
         }
 
     private:
+        IZwischenablageFenster& FFenster;
         unsigned FNummer;
     } FFenster;
 };
@@ -192,7 +199,7 @@ void TForm1::Timer1Timer(TObject*)
 void TForm1::CheckBox22Click(TObject*)
 {
     if (CheckBox22->Checked()) {
-        t_Zwischenablage = std::make_unique<TWaechter>();
+        t_Zwischenablage = std::make_unique<TWaechter>(*zwischenablage_fenster);
         t_Zwischenablage->Resume();
         Sleep(1);
         TrayIcon3->SetVisible(true);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "Thread_Sarnik.h"
 #include "Thread_hompage_holen.h"
@@ -24,10 +25,20 @@ struct Threadfall {
 
 void PrintTo(const Threadfall& f, std::ostream* os) { *os << f.name; }
 
+// A worker made without a window.
+template <class T>
+std::unique_ptr<T> ohne_Fenster(bool angehalten)
+{
+    if constexpr (std::is_same_v<T, Thread_Sarnik>)
+        return std::make_unique<T>(angehalten, nullptr, nullptr, nullptr);
+    else
+        return std::make_unique<T>(angehalten, nullptr);
+}
+
 template <class T>
 std::function<std::unique_ptr<TArbeitsThread>(bool)> fabrik()
 {
-    return [](bool angehalten) { return std::make_unique<T>(angehalten); };
+    return [](bool angehalten) { return ohne_Fenster<T>(angehalten); };
 }
 
 class ThreadformTest : public ::testing::TestWithParam<Threadfall> {};
@@ -75,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KinderBeenden, DriverTerminatesEachChildThatIsSet)
 {
-    auto treiber = std::make_unique<Thread_Sarnik>(true);
-    treiber->t_Schritt[1] = std::make_unique<ThreadSchritt1>(true);
-    treiber->t_Schritt[3] = std::make_unique<ThreadSchritt3>(true);
+    auto treiber = ohne_Fenster<Thread_Sarnik>(true);
+    treiber->t_Schritt[1] = ohne_Fenster<ThreadSchritt1>(true);
+    treiber->t_Schritt[3] = ohne_Fenster<ThreadSchritt3>(true);
     treiber->Kinder_beenden(treiber.get());
     EXPECT_TRUE(treiber->t_Schritt[1]->Terminated());
     EXPECT_TRUE(treiber->t_Schritt[3]->Terminated());
@@ -87,13 +98,13 @@ TEST(KinderBeenden, DriverTerminatesEachChildThatIsSet)
 
 TEST(KinderBeenden, UpdateJobTerminatesEachChildThatIsSet)
 {
-    auto job = std::make_unique<Update_Zahlen>(true);
+    auto job = ohne_Fenster<Update_Zahlen>(true);
     job->Kinder_beenden(nullptr);  // no child yet: nothing to do
-    job->t_StripHompage = std::make_unique<ThreadStripHompage>(true);
+    job->t_StripHompage = ohne_Fenster<ThreadStripHompage>(true);
     job->Kinder_beenden(nullptr);
     EXPECT_TRUE(job->t_StripHompage->Terminated());
 
-    job->t_Hompage_holen = std::make_unique<Thread_Hompage_holen>(true);
+    job->t_Hompage_holen = ohne_Fenster<Thread_Hompage_holen>(true);
     job->Kinder_beenden(nullptr);
     EXPECT_TRUE(job->t_Hompage_holen->Terminated());
 }
@@ -102,9 +113,9 @@ TEST(KinderBeenden, RunsAsAChildsTerminationHandler)
 {
     // A handler set before the child ends runs on the user-interface thread once it has ended;
     // the test's thread is that thread and WaitFor runs the queued handler.
-    auto treiber = std::make_unique<Thread_Sarnik>(true);
-    treiber->t_Schritt[1] = std::make_unique<ThreadSchritt1>(true);
-    treiber->t_Schritt[2] = std::make_unique<ThreadSchritt2>(true);
+    auto treiber = ohne_Fenster<Thread_Sarnik>(true);
+    treiber->t_Schritt[1] = ohne_Fenster<ThreadSchritt1>(true);
+    treiber->t_Schritt[2] = ohne_Fenster<ThreadSchritt2>(true);
     Thread_Sarnik* t = treiber.get();
     treiber->t_Schritt[1]->OnTerminate = [t](TObject* Sender) { t->Kinder_beenden(Sender); };
     treiber->t_Schritt[1]->Resume();

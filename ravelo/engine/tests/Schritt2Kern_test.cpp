@@ -240,8 +240,10 @@ TEST(KernSchritt2, EinDurchgangWieDreiDurchgaenge)
     }
     Schritt2Eingaben e;
     e.anzahl_Varianten = 60500;
-    e.filter_gerade_ungerade = e.filter_endziffer = e.filter_tippschein = e.filter_vier_in_Folge = e.filter_quersumme = true;
-    e.text_gerade_ungerade = "5", e.text_endziffer = "3", e.text_tippschein = "4", e.text_quersumme_unten = "90", e.text_quersumme_oben = "200";
+    e.filter_gerade_ungerade = e.filter_endziffer = e.filter_tippschein = e.filter_vier_in_Folge =
+        e.filter_quersumme = true;
+    e.text_gerade_ungerade = "5", e.text_endziffer = "3", e.text_tippschein = "4",
+    e.text_quersumme_unten = "90", e.text_quersumme_oben = "200";
     const Filterwerte w = lies_Filterwerte(e, nullptr);
     for (std::size_t threads : {std::size_t{1}, std::size_t{0}})
         for (int k : {1, 3, 4, 5, 6}) {

@@ -118,8 +118,7 @@ TEST(KernSchritt3, PunkteZaehlenDieGanzeListe)
 TEST(KernSchritt3, LesenUndBewertenInEinemDurchgang)
 {
     Kriterien alle;
-    alle.folgen = alle.endziffern = alle.gerade = alle.zehner = alle.kleine =
-        alle.summe = true;
+    alle.folgen = alle.endziffern = alle.gerade = alle.zehner = alle.kleine = alle.summe = true;
     std::vector<Ziehung> ziehungen;
     for (int i = 0; i < 300; ++i)
         ziehungen.push_back({i % 43 + 1, i % 41 + 2, i % 37 + 5, i % 31 + 9, i % 29 + 13, i % 23 + 20, 7});
@@ -146,8 +145,7 @@ TEST(KernSchritt3, ZiehungenMitFremdenZahlenZaehlenFuerKeineSignatur)
 {
     // What a hostile archive line leaves in the table: a number read as 0, one far beyond 49.
     Kriterien alle;
-    alle.folgen = alle.endziffern = alle.gerade = alle.zehner = alle.kleine =
-        alle.summe = true;
+    alle.folgen = alle.endziffern = alle.gerade = alle.zehner = alle.kleine = alle.summe = true;
     const std::vector<Ziehung> sauber = {{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14}};
     std::vector<Ziehung> feindlich = sauber;
     feindlich.push_back({0, 0, 1, 2, 3, 4, 5});

@@ -99,16 +99,19 @@ TEST_P(KernDifferenz, SchnellUndEinfachSchreibenDieselbenDateien)
     const std::vector<Einstellung> einstellungen = {
         {"alles an",
          [](Schritt2Eingaben& e, Kriterien& k) {
-             e.filter_gerade_ungerade = e.filter_zehner = e.filter_zwei_Drillinge = e.filter_endziffer = e.filter_tippschein = e.filter_vier_in_Folge =
-                 e.filter_drei_Paare = e.filter_hoch_tief = e.filter_quersumme = true;
-             e.text_gerade_ungerade = "6", e.text_zehner = "6", e.text_endziffer = "5", e.text_tippschein = "6", e.text_trefferzahl = "6", e.text_quersumme_unten = "60",
+             e.filter_gerade_ungerade = e.filter_zehner = e.filter_zwei_Drillinge = e.filter_endziffer =
+                 e.filter_tippschein = e.filter_vier_in_Folge = e.filter_drei_Paare = e.filter_hoch_tief =
+                     e.filter_quersumme = true;
+             e.text_gerade_ungerade = "6", e.text_zehner = "6", e.text_endziffer = "5",
+             e.text_tippschein = "6", e.text_trefferzahl = "6", e.text_quersumme_unten = "60",
              e.text_quersumme_oben = "250";
              k.folgen = k.endziffern = k.gerade = k.zehner = k.kleine = k.summe = true;
          }},
         {"scharf, k=4",
          [](Schritt2Eingaben& e, Kriterien& k) {
              e.filter_gerade_ungerade = e.filter_endziffer = e.filter_tippschein = e.filter_quersumme = true;
-             e.text_gerade_ungerade = "5", e.text_endziffer = "3", e.text_tippschein = "4", e.text_trefferzahl = "4", e.text_quersumme_unten = "90", e.text_quersumme_oben = "200";
+             e.text_gerade_ungerade = "5", e.text_endziffer = "3", e.text_tippschein = "4",
+             e.text_trefferzahl = "4", e.text_quersumme_unten = "90", e.text_quersumme_oben = "200";
              k.gerade = k.zehner = k.kleine = true;
          }},
         {"nichts, k=3, nur Folgen",
@@ -119,7 +122,8 @@ TEST_P(KernDifferenz, SchnellUndEinfachSchreibenDieselbenDateien)
         {"k=5, Werte falsch, Endziffern",
          [](Schritt2Eingaben& e, Kriterien& k) {
              e.filter_gerade_ungerade = e.filter_zehner = e.filter_quersumme = true;
-             e.text_gerade_ungerade = "0", e.text_zehner = "x", e.text_trefferzahl = "5", e.text_quersumme_unten = "0", e.text_quersumme_oben = "280";
+             e.text_gerade_ungerade = "0", e.text_zehner = "x", e.text_trefferzahl = "5",
+             e.text_quersumme_unten = "0", e.text_quersumme_oben = "280";
              k.endziffern = k.summe = true;
          }},
         {"kein Kriterium",

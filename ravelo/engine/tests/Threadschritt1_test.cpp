@@ -455,26 +455,23 @@ TEST_F(Schritt1ThreadTest, ClipboardNumbersDeclinedOrTooFewRunTheSource)
 
 TEST_F(Schritt1ThreadTest, WithoutAWindowTheStepEndsAtOnce)
 {
-    setze_Schritt1Fenster(nullptr);
-    ThreadSchritt1 t(true);
+    ThreadSchritt1 t(true, nullptr);
     t.Resume();
     t.WaitFor();
     EXPECT_FALSE(t.laeuft());
 }
 
-TEST_F(Schritt1ThreadTest, UsesTheInstalledWindow)
+TEST_F(Schritt1ThreadTest, UsesTheWindowItIsGiven)
 {
     f.quelle = TPoolquelle::Statistik;
     for (int r = 0; r < 49; ++r) f.tabelle2[r] = std::to_string(r + 1);
-    setze_Schritt1Fenster(&f);
     {
         TVirtualClockGuard uhr(EncodeDate(2009, 8, 10));
-        ThreadSchritt1 t(true);
+        ThreadSchritt1 t(true, &f);
         t.Resume();
         t.WaitFor();
         laeuft_danach = t.laeuft();
     }
-    setze_Schritt1Fenster(nullptr);
     pruefe_Ende(20);
 }
 
@@ -524,9 +521,10 @@ TEST_F(Schritt1ThreadTest, RefusedInputEndsTheRunAfterStepOne)
         const char* text;
         const char* meldung;
     };
-    for (const Fall& fall : {Fall{TPoolquelle::eigene_Zahlen, 20, "50", "Falsche Zahl eingegeben!"},
-                             Fall{TPoolquelle::eigene_Zahlen, 12, "1", "Die Zahl 1 wurde doppelt eingegeben!"},
-                             Fall{TPoolquelle::keine, 9, "1", "Keine Quelle für die Zahlen gewählt!"}}) {
+    for (const Fall& fall :
+         {Fall{TPoolquelle::eigene_Zahlen, 20, "50", "Falsche Zahl eingegeben!"},
+          Fall{TPoolquelle::eigene_Zahlen, 12, "1", "Die Zahl 1 wurde doppelt eingegeben!"},
+          Fall{TPoolquelle::keine, 9, "1", "Keine Quelle für die Zahlen gewählt!"}}) {
         SCOPED_TRACE(fall.meldung);
         f = Fenster();
         f.quelle = fall.quelle;

@@ -11,13 +11,24 @@
 // Edit1..Edit8), so their settings read as a user sets them on the window.
 inline int Schalter_CheckBox(TSchalter schalter)
 {
-    static const std::map<TSchalter, int> boxen{
-        {TSchalter::schritt1, 2}, {TSchalter::schritt2, 3}, {TSchalter::schritt3, 4},
-        {TSchalter::filter_gerade_ungerade, 5}, {TSchalter::filter_zehner, 6}, {TSchalter::filter_zwei_Drillinge, 7},
-        {TSchalter::filter_endziffer, 8}, {TSchalter::filter_tippschein, 9}, {TSchalter::filter_vier_in_Folge, 10},
-        {TSchalter::filter_drei_Paare, 11}, {TSchalter::filter_hoch_tief, 12}, {TSchalter::filter_quersumme, 13},
-        {TSchalter::kriterium_folgen, 15}, {TSchalter::kriterium_endziffern, 16}, {TSchalter::kriterium_gerade, 17},
-        {TSchalter::kriterium_zehner, 18}, {TSchalter::kriterium_kleine, 19}, {TSchalter::kriterium_summe, 20}};
+    static const std::map<TSchalter, int> boxen{{TSchalter::schritt1, 2},
+                                                {TSchalter::schritt2, 3},
+                                                {TSchalter::schritt3, 4},
+                                                {TSchalter::filter_gerade_ungerade, 5},
+                                                {TSchalter::filter_zehner, 6},
+                                                {TSchalter::filter_zwei_Drillinge, 7},
+                                                {TSchalter::filter_endziffer, 8},
+                                                {TSchalter::filter_tippschein, 9},
+                                                {TSchalter::filter_vier_in_Folge, 10},
+                                                {TSchalter::filter_drei_Paare, 11},
+                                                {TSchalter::filter_hoch_tief, 12},
+                                                {TSchalter::filter_quersumme, 13},
+                                                {TSchalter::kriterium_folgen, 15},
+                                                {TSchalter::kriterium_endziffern, 16},
+                                                {TSchalter::kriterium_gerade, 17},
+                                                {TSchalter::kriterium_zehner, 18},
+                                                {TSchalter::kriterium_kleine, 19},
+                                                {TSchalter::kriterium_summe, 20}};
     return boxen.at(schalter);
 }
 inline int Eingabe_Edit(TEingabe feld) { return static_cast<int>(feld) + 1; }

@@ -136,7 +136,8 @@ inline void einfach_Schritt2(const Schritt2Eingaben& e, const std::vector<Ziehun
             if (tief == 6 || hoch == 6) a1[i] = 0;
         }
         if (e.filter_quersumme && a1[i]) {
-            int unten = param(e.text_quersumme_unten, 1, 279, 60), oben = param(e.text_quersumme_oben, 1, 279, 250), s = 0;
+            int unten = param(e.text_quersumme_unten, 1, 279, 60),
+                oben = param(e.text_quersumme_oben, 1, 279, 250), s = 0;
             for (int p = 0; p < 6; ++p) s += z(p);
             if (!(unten < s && s < oben)) a1[i] = 0;
         }
@@ -378,10 +379,11 @@ inline Schritt2Eingaben Vorgaben2(int N)
 {
     Schritt2Eingaben e;
     anzahl_Kombinationen(N, e.anzahl_Varianten);
-    e.filter_gerade_ungerade = e.filter_zehner = e.filter_zwei_Drillinge = e.filter_endziffer = e.filter_tippschein = e.filter_vier_in_Folge = e.filter_drei_Paare =
-        e.filter_hoch_tief = e.filter_quersumme = true;
-    e.text_gerade_ungerade = "6", e.text_zehner = "6", e.text_endziffer = "5", e.text_tippschein = "6", e.text_trefferzahl = "6", e.text_quersumme_unten = "60",
-    e.text_quersumme_oben = "250";
+    e.filter_gerade_ungerade = e.filter_zehner = e.filter_zwei_Drillinge = e.filter_endziffer =
+        e.filter_tippschein = e.filter_vier_in_Folge = e.filter_drei_Paare = e.filter_hoch_tief =
+            e.filter_quersumme = true;
+    e.text_gerade_ungerade = "6", e.text_zehner = "6", e.text_endziffer = "5", e.text_tippschein = "6",
+    e.text_trefferzahl = "6", e.text_quersumme_unten = "60", e.text_quersumme_oben = "250";
     return e;
 }
 

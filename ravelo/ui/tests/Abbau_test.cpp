@@ -14,22 +14,22 @@
 
 namespace {
 
-// Takes the installed views once at its start, as the program's workers do, then sleeps and
+// Is given the window's views when it is made, as the program's workers are, then sleeps and
 // calls the view chosen by the test.
 class SpaeterArbeiter : public TThread {
 public:
-    explicit SpaeterArbeiter(int welcher) : TThread(true), FWelcher(welcher) {}
+    SpaeterArbeiter(TForm1& form, int welcher)
+        : TThread(true), s1(form.schritt1_fenster.get()), s(form.schritt_fenster.get()),
+          v(form.vergleich_fenster.get()), u(form.update_fenster.get()), z(form.zwischenablage_fenster.get()),
+          FWelcher(welcher)
+    {
+    }
     std::atomic<bool> geholt{false};
     std::atomic<bool> fertig{false};
 
 protected:
     void Execute() override
     {
-        ISchritt1Fenster* s1 = Schritt1Fenster();
-        ISchrittFenster* s = SchrittFenster();
-        IVergleichFenster* v = VergleichFenster();
-        IUpdateFenster* u = UpdateFenster();
-        IZwischenablageFenster* z = ZwischenablageFenster();
         geholt = true;
         Sleep(1000);
         switch (FWelcher) {
@@ -43,6 +43,11 @@ protected:
     }
 
 private:
+    ISchritt1Fenster* s1;
+    ISchrittFenster* s;
+    IVergleichFenster* v;
+    IUpdateFenster* u;
+    IZwischenablageFenster* z;
     int FWelcher;
 };
 
@@ -56,7 +61,7 @@ TEST_F(AbbauTest, ComparisonStillWaitingForStartUpEndsWhenTheWindowGoes)
     auto form = Hauptfenster_bauen();
     // The comparison waits while start-up runs, asking the window every 100 ms.
     form->start_laeuft = true;
-    form->t_Vergleich.reset(new ThreadZahlenVergleichen(false));
+    form->t_Vergleich.reset(new ThreadZahlenVergleichen(false, form->vergleich_fenster.get()));
     ThreadZahlenVergleichen* vergleich = form->t_Vergleich.get();
     // Virtual time moves only once the comparison sleeps in its wait, so by then it has taken
     // the window and asked it at least once (its running flag alone is set before that).
@@ -64,7 +69,6 @@ TEST_F(AbbauTest, ComparisonStillWaitingForStartUpEndsWhenTheWindowGoes)
         Clock().WaitUntil([&] { return vergleich->laeuft() && uhr.clock().ElapsedMs() >= 100; }, 10000));
 
     form.reset();  // leaves the running comparison alone
-    EXPECT_EQ(VergleichFenster(), nullptr);
 
     std::unique_ptr<ThreadZahlenVergleichen> frei(vergleich);  // the window gave it up
     vergleich->WaitFor();
@@ -78,13 +82,11 @@ TEST_F(AbbauTest, WorkerCallingAViewAfterTheWindowWentEndsWithoutTouchingIt)
         SCOPED_TRACE(welcher);
         TVirtualClockGuard uhr(EncodeDate(2009, 8, 12) + EncodeTime(10, 0, 0, 0));
         auto form = Hauptfenster_bauen();
-        SpaeterArbeiter arbeiter(welcher);
+        SpaeterArbeiter arbeiter(*form, welcher);
         arbeiter.Resume();
         ASSERT_TRUE(Clock().WaitUntil([&] { return arbeiter.geholt.load(); }, 10000));
 
         form.reset();  // the worker sleeps meanwhile
-        EXPECT_EQ(Schritt1Fenster(), nullptr);
-        EXPECT_EQ(SchrittFenster(), nullptr);
 
         arbeiter.WaitFor();
         EXPECT_FALSE(arbeiter.fertig);
@@ -97,7 +99,7 @@ TEST_F(AbbauTest, ViewsOnALiveWindowStillReachIt)
 {
     TVirtualClockGuard uhr(EncodeDate(2009, 8, 12) + EncodeTime(10, 0, 0, 0));
     auto form = Hauptfenster_bauen();
-    SpaeterArbeiter arbeiter(3);
+    SpaeterArbeiter arbeiter(*form, 3);
     arbeiter.Resume();
     arbeiter.WaitFor();
     EXPECT_TRUE(arbeiter.fertig);

@@ -70,7 +70,8 @@ protected:
     void sarnik_starten()
     {
         form->vergleich_beim_Start = false;
-        form->t_Treiber = std::make_unique<Thread_Sarnik>(true);
+        form->t_Treiber = std::make_unique<Thread_Sarnik>(
+            true, form->schritt_fenster.get(), form->schritt1_fenster.get(), form->vergleich_fenster.get());
         form->Animate1->SetVisible(true);
         form->t_Treiber->Resume();
         Sleep(1);

@@ -604,8 +604,10 @@ TEST_F(KnoepfeTest, RunButtonsGreyOutPollToTheirBoundAndRestore)
         TVirtualClockGuard uhr(EncodeDate(2009, 8, 10) + EncodeTime(12, 0, 0, 0));
         TDebugCapture spuren;
         // The driver outlasts every poll bound: the button polls to its bound, then waits.
+        // The run button hands the form's view to the driver: this slow one stands in for it.
         LangsamesFenster fenster(*form, 200000);
-        setze_SchrittFenster(&fenster);
+        std::unique_ptr<ISchrittFenster> echt(form->schritt_fenster.release());
+        form->schritt_fenster.reset(&fenster);
         Beobachtung b;
         TTimer beobachter(nullptr);
         beobachter.SetInterval(150);
@@ -627,7 +629,8 @@ TEST_F(KnoepfeTest, RunButtonsGreyOutPollToTheirBoundAndRestore)
 
         (form.get()->*f.handler)(nullptr);
         beobachter.SetEnabled(false);
-        setze_SchrittFenster(form->schritt_fenster.get());
+        (void)form->schritt_fenster.release();
+        form->schritt_fenster = std::move(echt);
 
         int polls = 0;
         for (const String& z : spuren.Lines()) polls += z == "Warte auf Thread_Sarnik .....";

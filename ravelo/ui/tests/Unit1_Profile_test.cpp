@@ -380,9 +380,6 @@ TEST_F(ProfilTest, AStartUpThatFailsAfterTheComparisonStartedLeavesNoWorkerOnThe
     EXPECT_THROW(TForm1 fenster(nullptr), std::runtime_error);
     SetAtomicWriteHook(nullptr);
     EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(VergleichFenster(), nullptr);
-    EXPECT_EQ(SchrittFenster(), nullptr);
-    EXPECT_EQ(UpdateFenster(), nullptr);
     // The window let go of the running comparison; it finds the window gone at its next call.
     ASSERT_NE(vergleich, nullptr);
     std::unique_ptr<ThreadZahlenVergleichen> frei(vergleich);

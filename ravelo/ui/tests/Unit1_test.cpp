@@ -360,10 +360,12 @@ TEST_F(Form1Test, PicturesReleasedByTheWorkers)
 TEST_F(Form1Test, ThreadsEndedAskTheDriverUpdateAndWatcherToStop)
 {
     form->threads_beenden(nullptr);  // empty slots: nothing to do
-    form->t_Treiber = std::make_unique<Thread_Sarnik>(true);
-    form->t_Update = std::make_unique<Update_Zahlen>(true);
-    form->t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true);
-    form->t_Zwischenablage = std::make_unique<ThreadCheckZwischenablage>(true);
+    form->t_Treiber = std::make_unique<Thread_Sarnik>(
+        true, form->schritt_fenster.get(), form->schritt1_fenster.get(), form->vergleich_fenster.get());
+    form->t_Update = std::make_unique<Update_Zahlen>(true, form->update_fenster.get());
+    form->t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true, form->vergleich_fenster.get());
+    form->t_Zwischenablage =
+        std::make_unique<ThreadCheckZwischenablage>(true, form->zwischenablage_fenster.get());
     form->threads_beenden(nullptr);
     EXPECT_TRUE(form->t_Treiber->Terminated());
     EXPECT_TRUE(form->t_Update->Terminated());

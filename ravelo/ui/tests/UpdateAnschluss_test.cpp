@@ -267,7 +267,7 @@ TEST_F(UpdateStartTest, ClipboardWatcherFollowsTheWindowsCheckBox)
     form->CheckBox22->OnClick = nullptr;  // the watcher is started by hand here
     form->CheckBox22->SetChecked(true);
 
-    ThreadCheckZwischenablage watcher(true);
+    ThreadCheckZwischenablage watcher(true, form->zwischenablage_fenster.get());
     watcher.Resume();
     const String liste = ordner + "Zahlen_aus_der_Zwischenablage.txt";
     // The clipboard is read on the user-interface thread: this thread's message loop serves it.

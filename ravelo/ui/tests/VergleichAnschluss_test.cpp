@@ -211,12 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "12-08-2009-aus20_Index-1*"}),
     [](const auto& info) { return String(info.param.name); });
 
-TEST_F(VergleichTest, WorksOnTheWindowThatInstalledItself)
+TEST_F(VergleichTest, WorksOnTheWindowsOwnView)
 {
     schreibe("history.txt", {"08-08-2009-aus20_Index-1*"});
     schreibe(TIPPS_0808, {"0.1,2,3,4,5,6 -5 1"});
     Lauf_gewaehlt("08-08-2009-aus20_Index-1*");
-    ThreadZahlenVergleichen t(true);
+    ThreadZahlenVergleichen t(true, form->vergleich_fenster.get());
     t.Resume();
     t.WaitFor();
     EXPECT_EQ(t.FatalException(), nullptr);
