@@ -19,6 +19,12 @@ bool ContainsText(const String& haystack, const String& needle)
     return Pos(LowerCase(needle), LowerCase(haystack)) > 0;
 }
 
+// "x.lib" before the blank-separated list; an empty list gives "x.lib" alone.
+String PrependWord(const String& word, const String& list)
+{
+    return Trim(list).empty() ? word : Format("%s %s", {word, list});
+}
+
 // "a;" + "b" gives "a;b", "" + "b" gives "b": no empty entry arises.
 String AppendPathEntry(String path, const String& entry)
 {
@@ -128,14 +134,24 @@ void TIdlProjOptsManagerHelper::UpdateProjUnit(TProjUnit& unit, const String& fi
 
 std::vector<String> TIdlProjOptsManagerHelper::IdlFilesList(const String& text)
 {
-    return ExtractStrings(text);
+    return MacroWords(text);  // a quoted name with blanks stays one
 }
 
 void TIdlProjOptsManagerHelper::UpdateIdlFilesList(const String& text)
 {
-    std::unique_ptr<TIdlOptionsUpdaterBase> u(NewIdlOptionsUpdater(FProject));
-    if (auto* updater = dynamic_cast<TIdlOptionsUpdater*>(u.get()))
-        updater->UpdateIdlFiles(IdlFilesList(text), FProject);
+    const std::vector<String> files = IdlFilesList(text);
+    std::vector<String> full;
+    for (const String& f : files) {
+        full.push_back(ExpandRelativePath(FProject->Directory(), f));
+        if (!FileExists(full.back())) throw Exception("No IDL file " + full.back());
+    }
+    // our updaters take the IDL files from the project's items: the items follow the list
+    for (const String& item : ProjectIdlFiles(FProject))
+        if (std::none_of(full.begin(), full.end(), [&](const String& f) { return SameFileName(f, item); }))
+            FProject->RemoveItem(item);
+    for (const String& f : full) FProject->AddItem(f);
+    // the updater takes them as its entry list (UpdateIdlFiles) and writes their rules
+    std::unique_ptr<TIdlOptionsUpdaterBase>(NewIdlOptionsUpdater(FProject))->UpdateIDLRules(FProject);
 }
 
 bool* TIdlProjectOptions::Option(const String& name) const
@@ -187,7 +203,7 @@ void TIdlProjectOptions::AddCORBASupport(unsigned flags)
     const String libraries = FProject->GetOption("Libraries");
     if ((flags & csLibrary) && !ContainsText(libraries, sOrbImportLib) &&
         !ContainsText(libraries, sOrbImportLibDebug))
-        FProject->SetOption("Libraries", Format("%s %s", {sOrbImportLib, libraries}));
+        FProject->SetOption("Libraries", PrependWord(sOrbImportLib, libraries));
     auto addPath = [&](unsigned flag, const char* option, const char* entry) {
         const String path = FProject->GetOption(option);
         if ((flags & flag) && !ContainsText(path, entry))
@@ -207,7 +223,7 @@ void TIdlProjectOptions::RemoveZUB()
     AddDefine("_NO_ZUB");
     const String libraries = FProject->GetOption("Libraries");
     if (!ContainsText(libraries, "zube.lib"))
-        FProject->SetOption("Libraries", Format("%s %s", {"zube.lib", libraries}));
+        FProject->SetOption("Libraries", PrependWord("zube.lib", libraries));
 }
 
 void GetGeneratedFilenames(const String& idlFile, const String& projectFile, const TKrotexOptionSet& set,
@@ -255,6 +271,15 @@ bool TIdlHostProjectOptions::SetOption(const String& name, const String& value)
     options.SetOption(name, v);
     FHelper.SaveToProject();
     return true;
+}
+
+bool TIdlHostProjectOptions::GetOption(const String& name, String& value)
+{
+    TOptionValue v;
+    Options().GetOption(name, v);
+    const bool* b = std::get_if<bool>(&v);
+    if (b) value = *b ? "True" : "False";
+    return b != nullptr;
 }
 
 TIdlProjectOptionsBase* NewIdlProjectOptions(IQCppProject* project)

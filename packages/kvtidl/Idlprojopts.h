@@ -36,13 +36,15 @@ public:
     IQCppProject* Project() const { return FProject; }
     String Switches() const;
     void SetSwitches(const String& switches);
-    void SetInclPath(const String& path);
+    void SetInclPath(const String& path) override;
     // Also sets the source suffix cpp.
-    void SetDefines(const String& text);
+    void SetDefines(const String& text) override;
     // The IDL file list in the text, split at blanks.
     static std::vector<String> IdlFilesList(const String& text);
-    // The words of the text become the IDL file list of the project's option updater.
-    void UpdateIdlFilesList(const String& text);
+    // The words of the text (names relative to the project) become the IDL file list of the
+    // project's option updater, and so the project's IDL items: the others leave the project
+    // with their generated sources. Raises, changing nothing, for a file that is not there.
+    void UpdateIdlFilesList(const String& text) override;
     void SetIdlOptions(TPropertySheet* pageControl) override;
     void GetIdlOptions(TPropertySheet* pageControl) override;
     // The project unit of an ".idl" item, with the project's switches and folder.
@@ -105,7 +107,12 @@ class TIdlHostProjectOptions : public TIdlProjectOptionsBase {
 public:
     explicit TIdlHostProjectOptions(IQCppProject* project) : FHelper(project) {}
     bool SetOption(const String& name, const String& value) override;
+    bool GetOption(const String& name, String& value) override;
+    void AddCORBASupport(unsigned flags) override { Options().AddCORBASupport(flags); }
+    bool IsCORBAProject() override { return Options().IsCORBAProject(); }
+    void RemoveZUB() override { Options().RemoveZUB(); }
     TIdlProjOptsManagerHelper& Helper() { return FHelper; }
+    TIdlProjectOptions Options() { return TIdlProjectOptions(FHelper.Project(), &FHelper); }
 
 private:
     TIdlProjOptsManagerHelper FHelper;

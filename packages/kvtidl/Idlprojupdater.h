@@ -26,15 +26,15 @@ public:
     explicit TIdlProjectUpdater(IQCppProject* project) : FProject(project) {}
     // Every uses entry of the unit (kind other than 2) becomes a CORBA implementation entry in
     // its place and references the IDL file.
-    void AddIdlReference(const String& unitName, const String& idlFile);
+    void AddIdlReference(const String& unitName, const String& idlFile) override;
     void RenameIdlReference(const String& oldName, const String& newName);
     // The CORBA implementation entries that reference the IDL file.
-    std::vector<TUsesEntry> ListUsesEntries(const String& idlFile);
-    bool CanRefreshIdlImpl();
+    std::vector<TUsesEntry> ListUsesEntries(const String& idlFile) override;
+    bool CanRefreshIdlImpl() override;
     // Asks whether to load the implementation units of the IDL file that are not open; false
     // when the user cancels.
-    bool RefreshIdlImpl(const String& idlFile);
-    bool CompileIdlFiles(const std::vector<String>& files);
+    bool RefreshIdlImpl(const String& idlFile) override;
+    bool CompileIdlFiles(const std::vector<String>& files) override;
     std::unique_ptr<TAddIdlFilesTransactionBase> PrepareAddIdlFiles() override;
     // The personality's other CORBA steps; this package has nothing to do in them.
     void InstantiateCORBAObject(const String&, const String&) {}

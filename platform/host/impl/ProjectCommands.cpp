@@ -165,6 +165,13 @@ void OpenProject(const std::vector<String>& a, std::ostream& out)
     FireFileNotification(ofnFileOpened, file);
 }
 
+bool HasUsesEntry(IQCppProject* p, const String& file)
+{
+    const auto uses = p->UsesEntries();
+    return std::any_of(uses.begin(), uses.end(),
+                       [&](const TUsesEntry& e) { return SameFileName(e.FileName, file); });
+}
+
 void AddFiles(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {
     if (a.empty()) throw EHostError("usage: project add FILE...");
@@ -176,6 +183,8 @@ void AddFiles(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
         const String full = InFolder(f, dir);
         if (!FileExists(full)) throw EHostError("No file " + full);
         p->AddItem(full);
+        // a C++ source is a unit the project uses (a CORBA object's implementation may be one)
+        if (IsObjectSource(full) && !HasUsesEntry(p, full)) p->AddUsesEntry(TUsesEntry(full, "CCompiler", 0));
         out << "added " << full << "\n";
     }
     if (adding)
@@ -255,7 +264,10 @@ bool BuildAll(IQCppProject* p, const std::vector<String>& a)
 
 // The compile between the IDE's before- and after-compile notifications, with what it compiled
 // and said printed, then the project saved.
-void RunCompile(IQCppProject* p, const std::vector<String>& a, std::ostream& out, bool build)
+using TCompileStep = bool (*)(IQCppProject* p, const std::vector<String>& a);
+
+void RunCompile(IQCppProject* p, const std::vector<String>& a, std::ostream& out, TCompileStep compile,
+                bool build = false)
 {
     TIntfPtr<IQMessageServices> ms = RequireService<IQMessageServices>("message view");
     TIntfPtr<IQProgressServices> ps = RequireService<IQProgressServices>("progress");
@@ -267,7 +279,7 @@ void RunCompile(IQCppProject* p, const std::vector<String>& a, std::ostream& out
         PrintCompiled(out, ps->Reports(), ms->Messages());
         PrintMessages(out, 0);
     });
-    bool ok = build ? BuildAll(p, a) : CompileFile(p, a);
+    bool ok = compile(p, a);
     shown.Dismiss();
     FireAfterCompile(nullptr, p, ok);
     FireAfterCompileNotifiers(ok);
@@ -284,11 +296,14 @@ void RunCompile(IQCppProject* p, const std::vector<String>& a, std::ostream& out
     out << "build done\n";
 }
 
-void Build(IQCppProject* p, const std::vector<String>& a, std::ostream& out) { RunCompile(p, a, out, true); }
+void Build(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
+{
+    RunCompile(p, a, out, BuildAll, true);
+}
 
 void CompileOne(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
 {
-    RunCompile(p, a, out, false);
+    RunCompile(p, a, out, CompileFile);
 }
 
 // The project's type library first: a library that cannot be saved keeps the project file as it
@@ -370,6 +385,128 @@ void ProjectOptions(IQCppProject* p, const std::vector<String>& a, std::ostream&
     change.Commit(out);
 }
 
+// The CORBA side of a project, which the personality's CORBA wizards and menus reach: KVTIDL100
+// fills the hooks.
+template <class T, class Proc>
+std::unique_ptr<T> CorbaHook(Proc proc, IQCppProject* p)
+{
+    if (!proc) throw EHostError("No package gives C++ projects CORBA support (load KVTIDL100)");
+    return std::unique_ptr<T>(proc(p));
+}
+
+String IdlItem(IQCppProject* p, const String& name)
+{
+    const String full = InFolder(name, p->Directory());
+    if (!p->HasItem(full) || !SameText(ExtractFileExt(full), ".idl"))
+        throw EHostError("The project holds no IDL file " + name);
+    return full;
+}
+
+bool CompileCorba(IQCppProject* p, const std::vector<String>& a)
+{
+    std::vector<String> files;
+    for (const String& f : a) files.push_back(IdlItem(p, f));
+    return CorbaHook<TIdlProjectUpdaterBase>(IdlProjectUpdaterClass, p)->CompileIdlFiles(files);
+}
+
+// "a.idl: server.cpp ..." (the units that implement its interfaces).
+void ImplementationUnits(IQCppProject* p, TIdlProjectUpdaterBase& u, const String& idl, const char* lead,
+                         std::ostream& out)
+{
+    out << lead << ExtractRelativePath(p->FileName(), idl) << ":";
+    const auto entries = u.ListUsesEntries(idl);
+    if (entries.empty()) out << " no implementation unit";
+    for (const TUsesEntry& e : entries) out << " " << ExtractRelativePath(p->FileName(), e.FileName);
+    out << "\n";
+}
+
+const char* const kCorbaUsage =
+    "usage: project corba support [library] [include] [libpath] | nozub | show | option NAME | "
+    "implements UNIT IDLFILE | refresh IDLFILE | compile IDLFILE... | inclpath PATH | defines TEXT | "
+    "idlfiles IDLFILE...";
+
+void Corba(IQCppProject* p, const std::vector<String>& args, std::ostream& out)
+{
+    if (args.empty()) throw EHostError(kCorbaUsage);
+    const String sub = LowerCase(args[0]);
+    const std::vector<String> a(args.begin() + 1, args.end());
+    auto need = [&](std::size_t n) {
+        if (n == 0 ? a.empty() : a.size() != n) throw EHostError(kCorbaUsage);
+    };
+    auto options = [&] { return CorbaHook<TIdlProjectOptionsBase>(IdlProjectOptionsClass, p); };
+    auto updater = [&] { return CorbaHook<TIdlProjectUpdaterBase>(IdlProjectUpdaterClass, p); };
+    auto helper = [&] { return CorbaHook<TIdlProjOptsManagerHelperBase>(IdlProjOptsManagerHelperClass, p); };
+    if (sub == "support") {
+        unsigned flags = 0;
+        for (const String& w : a) {
+            const String f = LowerCase(w);
+            flags |= f == "library" ? 1u : f == "include" ? 2u : f == "libpath" ? 4u : 0u;
+            if (f != "library" && f != "include" && f != "libpath") throw EHostError(kCorbaUsage);
+        }
+        options()->AddCORBASupport(flags);
+        Save(p, out);
+    } else if (sub == "nozub" && a.empty()) {
+        options()->RemoveZUB();
+        Save(p, out);
+    } else if (sub == "show" && a.empty()) {
+        out << (options()->IsCORBAProject() ? "a CORBA project (it links the ORB's library)"
+                                            : "not a CORBA project (it does not link the ORB's library)")
+            << "\n";
+        auto u = updater();
+        for (const String& item : p->Items())
+            if (SameText(ExtractFileExt(item), ".idl")) ImplementationUnits(p, *u, item, "  ", out);
+    } else if (sub == "option") {
+        need(1);
+        String value;
+        if (!options()->GetOption(a[0], value)) throw EHostError("No CORBA option " + a[0]);
+        out << a[0] << " = " << value << "\n";
+    } else if (sub == "implements") {
+        need(2);
+        const String idl = IdlItem(p, a[1]);
+        const String unit = ChangeFileExt(ExtractFileName(a[0]), "");
+        auto u = updater();
+        u->AddIdlReference(unit, idl);
+        const auto entries = u->ListUsesEntries(idl);
+        if (std::none_of(entries.begin(), entries.end(),
+                         [&](const TUsesEntry& e) { return SameText(e.UnitName(), unit); }))
+            throw EHostError("The project uses no unit " + unit + " (project add " + unit + ".cpp)");
+        out << unit << " implements " << a[1] << "\n";
+        Save(p, out);
+    } else if (sub == "refresh") {
+        need(1);
+        const String idl = IdlItem(p, a[0]);
+        auto u = updater();
+        if (!u->CanRefreshIdlImpl())
+            out << "The project has no CORBA implementation unit to refresh\n";
+        else if (!u->RefreshIdlImpl(idl))
+            out << "refresh cancelled\n";
+        else
+            ImplementationUnits(p, *u, idl, "refresh ", out);
+    } else if (sub == "compile") {
+        need(0);
+        RunCompile(p, a, out, CompileCorba);
+    } else if (sub == "inclpath" || sub == "defines" || sub == "idlfiles") {
+        if (sub == "idlfiles")
+            need(0);
+        else
+            need(1);
+        TIdlChange change(p);
+        auto h = helper();
+        if (sub == "inclpath")
+            h->SetInclPath(a[0]);
+        else if (sub == "defines")
+            h->SetDefines(a[0]);
+        else {
+            String text;
+            for (const String& f : a) text += (text.empty() ? "" : " ") + FixFileSpaces(f);
+            h->UpdateIdlFilesList(text);
+        }
+        change.Commit(out);
+    } else {
+        throw EHostError(kCorbaUsage);
+    }
+}
+
 // The subcommands that work on the open project.
 struct TProjectSubcommand {
     const char* Name;
@@ -380,7 +517,7 @@ const TProjectSubcommand kProjectSubcommands[] = {
     {"add", AddFiles},         {"remove", RemoveFile},      {"rename", RenameProjectFile},
     {"switches", SetSwitches}, {"set", SetNamedValue},      {"option", SetOption},
     {"build", Build},          {"compile", CompileOne},     {"save", SaveProject},
-    {"show", ShowProject},     {"options", ProjectOptions},
+    {"show", ShowProject},     {"options", ProjectOptions}, {"corba", Corba},
 };
 
 }  // namespace

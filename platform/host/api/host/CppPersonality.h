@@ -83,6 +83,17 @@ public:
 class HOST_API TIdlProjectUpdaterBase : public TObject {
 public:
     virtual std::unique_ptr<TAddIdlFilesTransactionBase> PrepareAddIdlFiles() = 0;
+    // The unit's uses entries become CORBA implementation entries that reference the IDL file.
+    virtual void AddIdlReference(const String& unitName, const String& idlFile) = 0;
+    // The CORBA implementation entries that reference the IDL file.
+    virtual std::vector<TUsesEntry> ListUsesEntries(const String& idlFile) = 0;
+    // Whether the project has a CORBA implementation unit at all.
+    virtual bool CanRefreshIdlImpl() = 0;
+    // Asks whether to load the implementation units of the IDL file that are not open; false
+    // when the user cancels.
+    virtual bool RefreshIdlImpl(const String& idlFile) = 0;
+    // Through the compiler service and the compile-files procedure; false when one failed.
+    virtual bool CompileIdlFiles(const std::vector<String>& files) = 0;
 };
 using TIdlProjectUpdaterClassProc = TIdlProjectUpdaterBase* (*)(IQCppProject* project);
 extern HOST_API TIdlProjectUpdaterClassProc IdlProjectUpdaterClass;  // nullptr: none
@@ -92,6 +103,15 @@ extern HOST_API TIdlProjectUpdaterClassProc IdlProjectUpdaterClass;  // nullptr:
 class HOST_API TIdlProjectOptionsBase : public TObject {
 public:
     virtual bool SetOption(const String& name, const String& value) = 0;
+    // The option's value ("True"/"False"); false for a name that is not one of them.
+    virtual bool GetOption(const String& name, String& value) = 0;
+    // What a CORBA project needs in the project's defines, and by the flags (bit 0: the ORB's
+    // library, bit 1: its include folder, bit 2: its library folder) in its libraries and paths.
+    virtual void AddCORBASupport(unsigned flags) = 0;
+    // Whether the project links the ORB's library.
+    virtual bool IsCORBAProject() = 0;
+    // The project builds without the component library's visual part.
+    virtual void RemoveZUB() = 0;
 };
 using TIdlProjectOptionsClassProc = TIdlProjectOptionsBase* (*)(IQCppProject* project);
 extern HOST_API TIdlProjectOptionsClassProc IdlProjectOptionsClass;  // nullptr: none
@@ -131,6 +151,11 @@ public:
     // The project unit of an ".idl" item, and the same unit brought in step with the project.
     virtual std::unique_ptr<TProjUnit> CreateProjUnit(const String& fileName) const = 0;
     virtual void UpdateProjUnit(TProjUnit& unit, const String& fileName) const = 0;
+    // The project's IDL switches take the include path, or the defines (";"-separated).
+    virtual void SetInclPath(const String& path) = 0;
+    virtual void SetDefines(const String& text) = 0;
+    // The IDL files the text names (blank-separated) get their rules in the project file.
+    virtual void UpdateIdlFilesList(const String& text) = 0;
 };
 // The project units of the project's ".idl" items, in item order, as the hook makes them (none
 // without it). They are made for each call: none outlives the package that made it.

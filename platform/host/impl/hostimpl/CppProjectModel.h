@@ -100,6 +100,8 @@ TIntfPtr<IQProject> OpenCppProject(const String& fileName);
 // Keeps in the model what the project file holds of the project's open module.
 void RecordProjectModule(TCppProjectModel& m);
 
+// A C or C++ source: it makes an object of the program.
+bool IsObjectSource(const String& file);
 void WriteMakeMacros(TCppProjectModel& m);
 void SaveMakeFile(TCppProjectModel& m);
 void LoadMakeFile(TCppProjectModel& m);

@@ -4,6 +4,7 @@
 #include "host/CppClassManager.h"
 #include "host/IDEControl.h"
 #include "host/MessageServices.h"
+#include "host/ProgressServices.h"
 
 TIdlCompilerHelperClassProc IdlCompilerHelperClass = nullptr;
 TIdlOptionsUpdaterClassProc IdlOptionsUpdaterClass = nullptr;
@@ -62,6 +63,7 @@ bool DefaultCompileFiles(IQCppProject* project, const std::vector<String>& files
 {
     for (const String& f : files) {
         if (callback) callback(f);
+        BPROGRESS(1, f);  // the progress view names the file being compiled
         TIntfPtr<IQBuildTool> tool = FindBuildTool(f);
         if (!tool || !tool->Compile(f, project)) return false;
     }

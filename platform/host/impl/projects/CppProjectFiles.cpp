@@ -53,14 +53,6 @@ const char* const kMacroOrder[] = {"PROJECT",     "PROJECTFILES", "OBJFILES", "L
 
 String Rel(TCppProjectModel& m, const String& file) { return m.Stored(file); }
 
-bool IsObjectSource(const String& file)
-{
-    const String ext = ExtractFileExt(file);
-    for (const char* e : {".cpp", ".cc", ".cxx", ".c"})
-        if (SameText(ext, e)) return true;
-    return false;
-}
-
 // The object list: the macro references it holds ("$(IDLGENFILES)", which the IDL rules put
 // there) and an object for each C/C++ source item that no referenced macro lists. A make file
 // the host makes has one; one the user brought gets none it did not have.
@@ -86,7 +78,23 @@ void WriteObjectList(TCppProjectModel& m, TMakeFileText& t, bool fresh = false)
 
 String Quoted(const String& s) { return "\"" + s + "\""; }
 
+// Files as the project file stores them, blank-separated.
+String StoredFileList(TCppProjectModel& m, const std::vector<String>& files)
+{
+    String r;
+    for (const String& f : files) r += (r.empty() ? "" : " ") + FixFileSpaces(Rel(m, f));
+    return r;
+}
+
 }  // namespace
+
+bool IsObjectSource(const String& file)
+{
+    const String ext = ExtractFileExt(file);
+    for (const char* e : {".cpp", ".cc", ".cxx", ".c"})
+        if (SameText(ext, e)) return true;
+    return false;
+}
 
 String MakeMacroFollowsImpl(const String& name)
 {
@@ -157,6 +165,9 @@ void SaveMakeFile(TCppProjectModel& m)
         for (const auto& [set, values] : i.Sets)
             for (const auto& [n, v] : values) line(Rel(m, i.File), set, n, v);
     }
+    // a make file has no uses list: a CORBA implementation unit keeps its IDL files here
+    for (const auto& u : m.UsesList())
+        if (u.CorbaImpl) line(Rel(m, u.FileName), "-", "idlfiles", StoredFileList(m, u.IdlFiles));
     if (!block.empty()) out.Text() += kOptionHeading + CRLF + block;
     m.SetMakeFileText(out.Text());
     AtomicWriteFile(m.FileName(), out.Text());
@@ -196,6 +207,11 @@ void LoadMakeFile(TCppProjectModel& m)
             m.ProjectSets()[set][name] = value;
         } else if (set == "-" && name == "compiler") {
             m.SetItemCompiler(file, value);
+        } else if (set == "-" && name == "idlfiles") {
+            TUsesEntry e(m.FromFile(file), "CCompiler", 0);
+            e.CorbaImpl = true;
+            for (const String& w : MacroWords(value)) e.IdlFiles.push_back(m.FromFile(w));
+            m.AddUsesEntry(e);
         } else if (m.HasItem(file)) {
             m.SetOptionValue(file, set, name, value);
         }
@@ -312,10 +328,8 @@ void SaveXmlProject(TCppProjectModel& m)
         x.append_attribute("KIND") = u.Kind;
         if (!u.FormName.empty()) x.append_attribute("FORMNAME") = u.FormName.c_str();
         if (u.CorbaImpl) {
-            String idl;
-            for (const String& f : u.IdlFiles) idl += (idl.empty() ? "" : " ") + FixFileSpaces(Rel(m, f));
             x.append_attribute("CORBAIMPL") = "1";
-            x.append_attribute("IDLFILES") = idl.c_str();
+            x.append_attribute("IDLFILES") = StoredFileList(m, u.IdlFiles).c_str();
         }
     }
     struct TWriter : pugi::xml_writer {
