@@ -173,7 +173,12 @@ bool TIdlFileSymbol::Populate()
     TSkBrowser browser;
     const bool compiled = browser.Compile(
         Name(), [this](TObject*, TSkBrowser* b) { Walk(*b, nullptr, *this); }, this);
-    if (!compiled) throw Exception(Format(sUnableToBrowse, {Name()}));
+    if (!compiled) {
+        String why;  // what the compiler said, so the user learns what stands in the way
+        if (CompileAndBrowseProc == DefaultCompileAndBrowse)
+            for (const String& e : BrowseCompileErrors()) why += "\n" + e;
+        throw Exception(Format(sUnableToBrowse, {Name()}) + why);
+    }
     if (PopulatingClasses() && IdlFileSymbolCache) IdlFileSymbolCache->Add(*this);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/SourceFiles.h"
+#include "rtl/Files.h"
 #include "rtl/ScopeGuard.h"
 
 String BrowseSymbolText(const char* text)
@@ -19,6 +20,8 @@ bool TSkBrowser::Compile(const String& headerFile, TBrowseCallback callback, TOb
     try {
         buffer = std::make_unique<TEditBuffer>(MakeUniqueModuleName("IdlGenSyms", ".cpp"));
         buffer->Write("#include <corba.h>\r\n#pragma hdrstop\r\n#include \"" + headerFile + "\"\r\n");
+        // the generated headers include each other as <x_c.hh>, from the folder krotex wrote them to
+        buffer->AddIncludeDir(ExtractFilePath(headerFile));
     } catch (const std::exception&) {
         return false;
     }

@@ -120,6 +120,25 @@ TEST_F(KvtidlEdges, BrowseReadsTheHeaderTheBuildWrote)
     }
 }
 
+// The header of an IDL file that includes another includes that one's header from the folder
+// krotex wrote both to: browse finds it there, and says what the compiler found missing when it
+// is gone.
+TEST_F(KvtidlEdges, BrowseFindsTheHeadersAGeneratedHeaderIncludes)
+{
+    ASSERT_TRUE(ForceDirectories(dir + "sub"));
+    AtomicWriteFile(dir + "b.idl", "module B { struct S { long v; }; };\n");
+    AtomicWriteFile(dir + "sub/a.idl", "#include \"../b.idl\"\nmodule M { interface A { B::S f(); }; };\n");
+    ASSERT_EQ(Host("project new P.mak\nproject add b.idl sub/a.idl\nproject set krotex rootdir gen\n"
+                   "project build\nbrowse sub/a.idl\n"),
+              0)
+        << out << err;
+    EXPECT_TRUE(Saw("operation B::S f()")) << out;
+    std::filesystem::remove(dir + "gen/b_c.hh");
+    EXPECT_EQ(Host("project open P.mak\nbrowse sub/a.idl\n"), 1);
+    EXPECT_NE(err.find("Unable to browse " + dir + "gen/a_c.hh\n"), String::npos) << err;
+    EXPECT_NE(err.find("b_c.hh' file not found"), String::npos) << err;
+}
+
 // An include with a folder part is found beside the including file, whatever folder the build
 // starts in: touching it recompiles what includes it.
 TEST_F(KvtidlEdges, AnIncludeWithAFolderPartIsFoundFromAnyWorkingFolder)

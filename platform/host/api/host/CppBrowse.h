@@ -95,9 +95,13 @@ public:
     String FileName() const { return FFileName; }
     void Write(const String& text) { FText += text; }
     String Text() const { return FText; }
+    // Folders searched for included headers before the project's include path.
+    void AddIncludeDir(const String& dir) { FIncludeDirs.push_back(dir); }
+    const std::vector<String>& IncludeDirs() const { return FIncludeDirs; }
 
 private:
     String FFileName, FText;
+    std::vector<String> FIncludeDirs;
 };
 
 // Compiles the buffer in browse mode; while the browse data is ready, calls EnableBrowser.
@@ -107,6 +111,8 @@ extern HOST_API TCompileAndBrowseProc CompileAndBrowseProc;
 // The host's own compiler: the buffer is compiled as a translation unit with the active
 // project's include path and defines; errors make it answer false without browsing.
 HOST_API bool DefaultCompileAndBrowse(TEditBuffer& buffer);
+// What the last browse compile of the host's compiler reported as errors.
+HOST_API std::vector<String> BrowseCompileErrors();
 
 // Set by a browser immediately before its compile; the host calls it with no arguments.
 using TEnableBrowserEvent = std::function<void()>;

@@ -156,6 +156,7 @@ bool DefaultCompileAndBrowse(TEditBuffer& buffer)
     std::vector<String> args = {"-x", "c++", "-std=c++20", "-Wno-unknown-pragmas",
                                 "-I" + String(kHostInclude)};
     for (const char* dir : {HOST_ZUB_INCLUDE_DIR}) args.push_back(String("-I") + dir);
+    for (const String& dir : buffer.IncludeDirs()) args.push_back("-I" + dir);
     if (auto project = ActiveCppProject()) {
         const String folder = project->Directory();
         for (const String& dir : SplitList(project->GetOption("IncludePath")))
@@ -175,6 +176,8 @@ bool DefaultCompileAndBrowse(TEditBuffer& buffer)
     LastBrowseErrors() = errors;
     return ok;
 }
+
+std::vector<String> BrowseCompileErrors() { return LastBrowseErrors(); }
 
 String FindHeaderFileSpec(const String& unitName)
 {
