@@ -89,13 +89,15 @@ TEST_F(KvtidlCorba, AnImplementationUnitKeepsItsIdlFilesThroughSessionsAndRename
 TEST_F(KvtidlCorba, RefreshAsksAboutUnitsThatAreNotLoaded)
 {
     TDebugCapture said;
-    ASSERT_EQ(Host("project new P.zproj\nproject add a.idl server.cpp\n"
-                   "project corba implements server.cpp a.idl\nanswer box=cancel\nproject corba refresh a.idl\n"
-                   "answer box=yes\nproject corba refresh a.idl\n"),
-              0)
+    ASSERT_EQ(
+        Host("project new P.zproj\nproject add a.idl server.cpp\n"
+             "project corba implements server.cpp a.idl\nanswer box=cancel\nproject corba refresh a.idl\n"
+             "answer box=yes\nproject corba refresh a.idl\n"),
+        0)
         << Said();
-    EXPECT_TRUE(said.Contains("message box: Module server is not loaded and may contain CORBA objects that need "
-                              "updating.  Do you wish to load server now? (answered Cancel)"));
+    EXPECT_TRUE(
+        said.Contains("message box: Module server is not loaded and may contain CORBA objects that need "
+                      "updating.  Do you wish to load server now? (answered Cancel)"));
     EXPECT_TRUE(Saw("refresh cancelled\nrefresh a.idl: server.cpp\n")) << Said();
 }
 
@@ -105,7 +107,8 @@ TEST_F(KvtidlCorba, CompileRunsOnTheNamedIdlFilesOnly)
         for (const char* f : {"a_c.hh", "b_c.hh", "a_c.cc", "b_c.cc", "a_s.cc", "b_s.cc", "a_s.hh", "b_s.hh"})
             std::filesystem::remove(dir + f);
         AtomicWriteFile(dir + "b.idl", "interface B { void g(); };\n");
-        ASSERT_EQ(Host("project new " + project + "\nproject add a.idl b.idl server.cpp\nproject corba compile a.idl\n"),
+        ASSERT_EQ(Host("project new " + project +
+                       "\nproject add a.idl b.idl server.cpp\nproject corba compile a.idl\n"),
                   0)
             << Said();
         EXPECT_TRUE(Saw("compiled " + dir + "a.idl\n")) << Said();

@@ -70,22 +70,25 @@ TEST_F(KvtidlWholeRoad, BothProjectFormsFromTheFirstBuildToTheCallOverTheOrb)
         AtomicWriteFile(root + "sub/till.idl", "#include \"../inc/money.idl\"\n"
                                                "module Store { interface Till { Cash::Coin take(); }; };\n");
         AtomicWriteFile(root + "shop.idl", kShopIdl);
-        ASSERT_EQ(Host("project new " + project +
-                           "\nproject add inc/money.idl sub/till.idl shop.idl\nproject set krotex rootdir gen\n"
-                           "project build\n",
-                       root),
-                  0)
+        ASSERT_EQ(
+            Host("project new " + project +
+                     "\nproject add inc/money.idl sub/till.idl shop.idl\nproject set krotex rootdir gen\n"
+                     "project build\n",
+                 root),
+            0)
             << out << err;
         EXPECT_EQ(Compiled(), (Names{"money.idl", "shop.idl", "till.idl"})) << out;
 
         // the rename: the rules and generated files stand once, under the new name
-        ASSERT_EQ(Host("project open " + project + "\nproject rename sub/till.idl sub/store.idl\n", root), 0) << err;
+        ASSERT_EQ(Host("project open " + project + "\nproject rename sub/till.idl sub/store.idl\n", root), 0)
+            << err;
         String text = ReadFileBytes(root + project);
         EXPECT_EQ(Count(text, "sub/till.idl"), 0) << text;
         EXPECT_EQ(Count(text, "gen/store_s.cc"), 2) << "the rule (or file entry) and the list: " << text;
         // the switch change: the server's names follow
-        ASSERT_EQ(Host("project open " + project + "\nproject switches sub/store.idl \"-server_ext _sv\"\n"
-                       "project save\n",
+        ASSERT_EQ(Host("project open " + project +
+                           "\nproject switches sub/store.idl \"-server_ext _sv\"\n"
+                           "project save\n",
                        root),
                   0)
             << err;
@@ -100,19 +103,22 @@ TEST_F(KvtidlWholeRoad, BothProjectFormsFromTheFirstBuildToTheCallOverTheOrb)
 
         // a new process from another folder, the project folder given relative to it: the
         // renamed and switched file compiles, nothing else; browse reads the header just written
-        ASSERT_EQ(Process(root + "elsewhere", "..", "project open " + project + " project build browse sub/store.idl"),
+        ASSERT_EQ(Process(root + "elsewhere", "..",
+                          "project open " + project + " project build browse sub/store.idl"),
                   0)
             << out << err;
         EXPECT_EQ(Compiled(), (Names{"store.idl"})) << out;
         EXPECT_TRUE(Saw("file " + root + "gen/store_c.hh\n")) << out;
         EXPECT_TRUE(Saw("Cash::Coin take()")) << out;
         EXPECT_TRUE(FileExists(root + "gen/store_sv.hh"));
-        ASSERT_EQ(Process(root + "elsewhere", "..", "project open " + project + " project build"), 0) << out << err;
+        ASSERT_EQ(Process(root + "elsewhere", "..", "project open " + project + " project build"), 0)
+            << out << err;
         EXPECT_EQ(Compiled(), Names{}) << out;
         const String built = ReadFileBytes(root + project);
         // the included file changed: it and the file including it compile again
         Later(root + "inc/money.idl", root + "gen/store_sv.cc");
-        ASSERT_EQ(Process(root + "elsewhere", "..", "project open " + project + " project build"), 0) << out << err;
+        ASSERT_EQ(Process(root + "elsewhere", "..", "project open " + project + " project build"), 0)
+            << out << err;
         EXPECT_EQ(Compiled(), (Names{"money.idl", "store.idl"})) << out;
         EXPECT_EQ(ReadFileBytes(root + project), built) << "the project file holds each rule and file once";
         if (project == "P.mak") {
