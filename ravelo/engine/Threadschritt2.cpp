@@ -30,11 +30,17 @@ void ThreadSchritt2::ausfuehren(ISchrittFenster& f)
 {
     f.ListBox1(Listenkopf("Schritt 2 gestartet!"), "3,", "2,", "3,4,");
     f.Animate1_spielen(36, 70);
+    // A step that ends without its result leaves the tip list as step 1 left it: step 2 is
+    // still to do, not running.
+    auto aufgeben = [&f] {
+        f.ListBox1(Listenkopf("Schritt 2 fehlt noch!"), "2,", "2,", "3,4,");
+        f.bilder_freigeben();
+    };
 
     const String schluessel = f.Laufschluessel();
     if (schluessel.empty()) {
         f.Fehlermeldung("Datum und Index muss noch eingetragen werden", "FEHLER:HISTORY");
-        f.bilder_freigeben();
+        aufgeben();
         return;
     }
 
@@ -73,7 +79,7 @@ void ThreadSchritt2::ausfuehren(ISchrittFenster& f)
     } catch (const ETippschluessel&) {
         // A key without its final "*" names no file to read.
         f.Label1("Schritt2: ERROR : Nicht moeglich, Datei zum Lesen zu oeffnen.");
-        f.bilder_freigeben();
+        aufgeben();
         return;
     }
 
@@ -83,7 +89,7 @@ void ThreadSchritt2::ausfuehren(ISchrittFenster& f)
     const Schritt2Ergebnis r = Schritt2_ausfuehren(e, ziehungen, kombinationen, gefiltert, m);
     if (r.status != Schritt2Status::OK) {
         if (r.status == Schritt2Status::Ausgabefehler) melde_Scheitern();
-        f.bilder_freigeben();
+        aufgeben();
         return;
     }
 

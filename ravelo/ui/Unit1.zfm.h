@@ -58,9 +58,9 @@ inline constexpr const char* Unit1_zfm = R"zfm(object Form1: TForm1
   end
   object Label1: TLabel
     Left = 18
-    Top = 213
+    Top = 196
     Width = 139
-    Height = 67
+    Height = 92
     AutoSize = False
     Caption = 'Beschreibung:'
     Font.Color = clGray

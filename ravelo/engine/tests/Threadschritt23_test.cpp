@@ -25,6 +25,7 @@ const String KOPF = "Die Lottozahlen werden getippt!";
 const String STRICH = "-------------------------------------------";
 const String S1_OK = "Schritt 1 erfolgreich ausgeführt!";
 const String S2_OK = "Schritt 2 erfolgreich ausgeführt!";
+const String S2_FEHLT = "Schritt 2 fehlt noch!";
 
 class Schritt23Test : public TestOrdner {
 protected:
@@ -124,9 +125,12 @@ TEST_F(Schritt23Test, Step2FailuresReEnableThePictures)
         w.varianten = 6;
         EXPECT_FALSE(laufe<ThreadSchritt2>(w)) << fall.schluessel;
         const auto p = w.protokoll();
-        ASSERT_GE(p.size(), 2u);
-        EXPECT_EQ(p[p.size() - 2], fall.erwartet) << fall.schluessel;
+        ASSERT_GE(p.size(), 3u);
+        EXPECT_EQ(p[p.size() - 3], fall.erwartet) << fall.schluessel;
         EXPECT_EQ(p.back(), "bilder_freigeben") << fall.schluessel;
+        // The tip list does not say step 2 runs when it has stopped.
+        EXPECT_EQ(p[p.size() - 2], "ListBox1 2,|2,|3,4,") << fall.schluessel;
+        EXPECT_THAT(w.listen().back(), ElementsAre(KOPF, STRICH, S1_OK, S2_FEHLT, "Schritt 3 fehlt noch!"));
     }
 }
 
@@ -137,11 +141,13 @@ TEST_F(Schritt23Test, Step2UnwritableOutputIsReported)
     f.varianten = 1;
     EXPECT_FALSE(laufe<ThreadSchritt2>());
     const auto p = f.protokoll();
-    ASSERT_GE(p.size(), 2u);
+    ASSERT_GE(p.size(), 3u);
     EXPECT_EQ(
-        p[p.size() - 2],
+        p[p.size() - 3],
         "Label1 Schritt2: ERROR : Nicht moeglich, gerade_geloescht_zahlen.cvs zum Schreiben zu oeffnen.");
+    EXPECT_EQ(p[p.size() - 2], "ListBox1 2,|2,|3,4,");
     EXPECT_EQ(p.back(), "bilder_freigeben");
+    EXPECT_THAT(f.listen().back(), ElementsAre(KOPF, STRICH, S1_OK, S2_FEHLT, "Schritt 3 fehlt noch!"));
 }
 
 // --- step 3 ---

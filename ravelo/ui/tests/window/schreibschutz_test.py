@@ -41,8 +41,8 @@ def dateien(ordner):
 
 
 class Schreibschutz(fenster.Fenstertest):
-    def ordner_auf_tmpfs(self):
-        """A laid-out program folder on a tmpfs just large enough for it, plus a little."""
+    def ordner_auf_tmpfs(self, frei_kb=256):
+        """A laid-out program folder on a tmpfs just large enough for it, plus frei_kb."""
         basis = self.id_ordner()
         vorlage = os.path.join(basis, "vorlage")
         subprocess.run([fenster.RUN_RAVELO, "--layout", vorlage, fenster.BUILD], check=True)
@@ -50,7 +50,7 @@ class Schreibschutz(fenster.Fenstertest):
         belegt = sum(-(-len(b) // 4096) * 4 for b in dateien(vorlage).values())
         ordner = os.path.join(basis, "program")
         os.makedirs(ordner)
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%dk" % (belegt + 256), "tmpfs", ordner], check=True)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%dk" % (belegt + frei_kb), "tmpfs", ordner], check=True)
         self.addCleanup(subprocess.run, ["umount", "-l", ordner], check=False)
         shutil.copytree(vorlage, ordner, dirs_exist_ok=True)
         return ordner
@@ -253,6 +253,49 @@ class Schreibschutz(fenster.Fenstertest):
             p.warte(lambda: not p.dialog_name(form), 15, "the dialog to close")
             p.warte(lambda: p.steuerelement(knopf)["enabled"], 15, "the window to come back")
         self.assertEqual(vorher, dateien(ordner))
+        p.taste("F9")
+        p.warte_ende()
+        self.keine_Fehler_im_Protokoll(p)
+
+    def test_Schritt_2_auf_vollem_Datentraeger(self):
+        """A run, then step 2 alone once more after the disk has filled: the status line says
+        why, whole, and the tip list does not say that step 2 is running."""
+        ordner = self.ordner_auf_tmpfs(frei_kb=16384)
+        p = self.starte("Schritt2_voll", ordner=ordner)
+        self.bis_zum_Fenster(p)
+        p.klicke("Image6")  # a one-click run makes the combinations step 2 reads
+
+        def fertig():
+            liste = p.steuerelement("ListBox1")["items"]
+            return p.steuerelement("Image6")["enabled"] and any(z.startswith("1.") for z in liste)
+        p.warte(fertig, 300, "the run to end with its tips")
+        p.klicke("CheckBox1")  # expert mode: every step's page
+        p.klicke("Image4")
+        # Step 2 once while there is room: the grey-out's record then stands as the next one
+        # writes it.
+        p.klicke("Image8")
+        p.warte(lambda: "Schritt 2 erfolgreich ausgeführt!" in p.steuerelement("ListBox1")["items"], 120,
+                "step 2 to end")
+        p.warte(lambda: p.steuerelement("Image8")["enabled"], 60, "the pictures to come back")
+        self.fuellen(ordner)
+
+        def fehler_nach_Klick():
+            # The window takes a click only once the first run has wholly ended.
+            p.zeige_auf(p.steuerelement("Image4"))
+            p.klicke("Image8")
+            try:
+                return p.warte_text("Label1", lambda t: "ERROR" in t, 20)["text"]
+            except fenster.Fehlschlag:
+                return None
+        grund = p.warte(fehler_nach_Klick, 120, "step 2 to stop on the full disk")
+        p.warte(lambda: p.steuerelement("Image8")["enabled"], 60, "the pictures to come back")
+        p.bild("Grund")
+        self.assertEqual("Schritt2: ERROR : Der Datenträger ist voll. Nicht moeglich, "
+                         "gerade_geloescht_zahlen.cvs zum Schreiben zu oeffnen.", grund)
+        self.assertEqual([], fenster.nicht_ganz(p.steuerelement("Label1")))
+        liste = p.steuerelement("ListBox1")["items"]
+        self.assertNotIn("Schritt 2 gestartet!", liste)
+        self.assertIn("Schritt 2 fehlt noch!", liste)
         p.taste("F9")
         p.warte_ende()
         self.keine_Fehler_im_Protokoll(p)
