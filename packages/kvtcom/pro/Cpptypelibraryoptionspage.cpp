@@ -23,6 +23,7 @@ TCppTypeLibOptions::TCppTypeLibOptions(TComponent* AOwner) : TTypeLibOptions(AOw
 {
     SetName("CppTypeLibOptions");
     Caption = "Type Library";
+    Area = "Environment Options.C++ Options";
     FProps = new TRegistryPropSet(this);
     FProps->SetName("TypeLibrary");
     for (const auto& f : kFields) {

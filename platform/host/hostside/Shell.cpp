@@ -392,7 +392,7 @@ private:
                 Need(false);
         }
         for (TPropertySheet* page : dialog.Sheets()) {
-            FOut << "page " << page->Caption << " (help " << page->HelpContext << ")\n";
+            FOut << "page " << page->Path() << " (help " << page->HelpContext << ")\n";
             // each group once, its check boxes first, then its combo boxes
             std::vector<String> groups;
             auto note = [&](const String& g) {
@@ -405,11 +405,11 @@ private:
                 for (const TPropCheckBox& box : page->CheckBoxes)
                     if (box.Group == group)
                         FOut << "    " << (box.PropSet->BoolValue(box.Field) ? "[x] " : "[ ] ") << box.Caption
-                             << "  (" << page->Caption << "." << box.Field << ")\n";
+                             << "  (" << page->Path() << "." << box.Field << ")\n";
                 for (const TPropHistoryComboBox& box : page->ComboBoxes) {
                     if (box.Group != group) continue;
                     FOut << "    " << box.Name << " \"" << box.PropSet->Value(box.Field) << "\""
-                         << (box.Enabled ? "" : " (disabled)") << "  (" << page->Caption << "." << box.Field
+                         << (box.Enabled ? "" : " (disabled)") << "  (" << page->Path() << "." << box.Field
                          << ")\n";
                     if (box.History)
                         for (const String& item : box.History->Items)

@@ -274,6 +274,46 @@ TEST(kvtcom_Idehost, ActiveXControlWrapsAControlOfTheList)
     unsetenv("IDEHOST_CONFIG");
 }
 
+// The type-library options stand under "Environment Options.C++ Options": the options command
+// names them by that path, and an import after the OK writes its wrapper as they say.
+TEST(kvtcom_Idehost, TypeLibraryOptionsByTheirAreaGovernTheImportedWrapper)
+{
+    const String config = FreshDir(ScratchDir() + "kvtcom_idehost_options_config");
+    setenv("IDEHOST_CONFIG", config.c_str(), 1);
+    const char* const library = "[uuid(AF9BC6C7-4A6C-4D44-BE1A-B79BD4F31715), version(1.0)]\n"
+                                "library Store\n{\n"
+                                "  [uuid(F7EACD62-93D3-4F0E-A87F-B792E7C0C40A), version(1.0), dual]\n"
+                                "  interface IStock: IDispatch\n  {\n"
+                                "    [propput, id(0x00000002)] HRESULT Name([in] BSTR Value);\n  };\n"
+                                "  [uuid(470EE744-9B0F-4681-AAE6-CF7F7FCEC884), version(1.0)]\n"
+                                "  coclass Stock\n  {\n    [default] interface IStock;\n  };\n};\n";
+    const String area = "\"Environment Options.C++ Options.Type Library.";
+    TRun r = RunIdeHost("options",
+                        "load kvtcompro100 options " + area + "MSStylePropGetSet=Yes\" " + area +
+                            "DispInterfInControlWrap=1\" ok typelib import Store.tlb",
+                        "", {{"Store.tlb", library}});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("page Environment Options.C++ Options.Type Library (help 0)\n"), String::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("    [x] MS-style pr&operty getter/setter prefixes  (Environment Options.C++ "
+                         "Options.Type Library.MSStylePropGetSet)\n"),
+              String::npos)
+        << r.Out;
+    const String unit = ReadFileBytes(ScratchDir() + "kvtcom_idehost_options/out/Store_OCX.cpp");
+    EXPECT_NE(
+        unit.find("HRESULT __fastcall TStock::put_Name(BSTR Value)\r\n{\r\n  return OleInvoke(FServer, 2, "
+                  "DISPATCH_PROPERTYPUT, Value);\r\n}\r\n"),
+        String::npos)
+        << unit;
+    // the page's caption alone names no page
+    r = RunIdeHost("options_caption", "load kvtcompro100 options \"Type Library.MSStylePropGetSet=No\" ok",
+                   "");
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_NE(r.Err.find("The options dialog has no check box Type Library.MSStylePropGetSet"), String::npos)
+        << r.Err;
+    unsetenv("IDEHOST_CONFIG");
+}
+
 // The component browser of a ZUB class: its properties (a getter beside its setter) and its
 // members inherited from TControl and TComponent after its own, an override once.
 TEST(kvtcom_Idehost, ComponentListsPropertiesMethodsAndInheritedEvents)

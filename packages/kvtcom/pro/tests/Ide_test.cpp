@@ -269,6 +269,7 @@ TEST_F(kvtcompro_Ide, TypeLibraryOptionsPage)
         auto* page = dynamic_cast<TCppTypeLibOptions*>(dialog.Sheets()[0]);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->Caption, "Type Library");
+        EXPECT_EQ(page->Area, "Environment Options.C++ Options");
         ASSERT_EQ(page->CheckBoxes.size(), 3u);
         EXPECT_EQ(page->CheckBoxes[0].Caption, "Change &suffix");
         EXPECT_EQ(page->CheckBoxes[0].Group, "Component wrapper file");
@@ -281,11 +282,11 @@ TEST_F(kvtcompro_Ide, TypeLibraryOptionsPage)
         EXPECT_TRUE(page->TypeLibrary()->BoolValue("MSStylePropGetSet"));
         EXPECT_EQ(page->TypeLibrary()->Value("CppOcxSuffix"), "Ctl");
         EXPECT_FALSE(page->SuffixEnabled());  // disabled at first
-        dialog.SetCheckBox("Type Library.CppChangeSuffixInCompWrap", "1");
+        dialog.SetCheckBox("Environment Options.C++ Options.Type Library.CppChangeSuffixInCompWrap", "1");
         EXPECT_TRUE(page->SuffixEnabled());
-        dialog.SetCheckBox("Type Library.CppChangeSuffixInCompWrap", "No");
+        dialog.SetCheckBox("Environment Options.C++ Options.Type Library.CppChangeSuffixInCompWrap", "No");
         EXPECT_FALSE(page->SuffixEnabled());
-        dialog.SetCheckBox("Type Library.DispInterfInControlWrap", "yes");
+        dialog.SetCheckBox("Environment Options.C++ Options.Type Library.DispInterfInControlWrap", "yes");
         dialog.Close(true);
     }
     EXPECT_EQ(AppIniFile().ReadString("Type Library", "DispInterfInControlWrap", ""), "True");
@@ -293,7 +294,7 @@ TEST_F(kvtcompro_Ide, TypeLibraryOptionsPage)
     EXPECT_EQ(AppIniFile().ReadString("Type Library", "MSStylePropGetSet", ""), "True");
     {
         TEnvironmentOptionsDialog dialog;
-        dialog.SetCheckBox("Type Library.MSStylePropGetSet", "False");
+        dialog.SetCheckBox("Environment Options.C++ Options.Type Library.MSStylePropGetSet", "False");
         dialog.Close(false);
     }
     EXPECT_EQ(AppIniFile().ReadString("Type Library", "MSStylePropGetSet", ""), "True");
@@ -347,12 +348,15 @@ TEST_F(kvtcompro_Ide, SuffixComboBoxOffersTheSuffixesTakenBefore)
         EXPECT_EQ(box.History->Name(), "hlCppOcxSuffix");
         EXPECT_EQ(box.History->Items, std::vector<String>{"Wrap"});
         EXPECT_FALSE(box.Enabled);  // "Change &suffix" is not checked
-        EXPECT_THROW(dialog.SetComboBox("Type Library.CppOcxSuffix", "Ctl"), EHostError);
+        EXPECT_THROW(dialog.SetComboBox("Environment Options.C++ Options.Type Library.CppOcxSuffix", "Ctl"),
+                     EHostError);
         EXPECT_EQ(page->TypeLibrary()->Value("CppOcxSuffix"), "Wrap");
-        EXPECT_THROW(dialog.SetComboBox("Type Library.MSStylePropGetSet", "x"), EHostError);  // a check box
-        dialog.SetCheckBox("Type Library.CppChangeSuffixInCompWrap", "True");
+        EXPECT_THROW(
+            dialog.SetComboBox("Environment Options.C++ Options.Type Library.MSStylePropGetSet", "x"),
+            EHostError);  // a check box
+        dialog.SetCheckBox("Environment Options.C++ Options.Type Library.CppChangeSuffixInCompWrap", "True");
         ASSERT_TRUE(page->ComboBoxes[0].Enabled);
-        dialog.SetControl("Type Library.CppOcxSuffix", "Ctl");
+        dialog.SetControl("Environment Options.C++ Options.Type Library.CppOcxSuffix", "Ctl");
         dialog.Close(true);
     }
     EXPECT_EQ(AppIniFile().ReadString("Type Library", "CppOcxSuffix", ""), "Ctl");
@@ -364,21 +368,21 @@ TEST_F(kvtcompro_Ide, SuffixComboBoxOffersTheSuffixesTakenBefore)
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->ComboBoxes[0].Enabled);
         EXPECT_EQ(page->SuffixHistory()->Items, (std::vector<String>{"Ctl", "Wrap"}));
-        dialog.SetComboBox("Type Library.CppOcxSuffix", "Other");
+        dialog.SetComboBox("Environment Options.C++ Options.Type Library.CppOcxSuffix", "Other");
         dialog.Close(false);
     }
     EXPECT_EQ(AppIniFile().ReadString("Type Library", "CppOcxSuffix", ""), "Ctl");
     EXPECT_EQ(StoredSuffixHistory(), (std::vector<String>{"Ctl", "Wrap"}));
     {
         TEnvironmentOptionsDialog dialog;
-        dialog.SetComboBox("Type Library.CppOcxSuffix", "Wrap");
+        dialog.SetComboBox("Environment Options.C++ Options.Type Library.CppOcxSuffix", "Wrap");
         dialog.Close(true);
     }
     EXPECT_EQ(StoredSuffixHistory(), (std::vector<String>{"Wrap", "Ctl"}));
     {
         // an empty suffix is not remembered; a disabled box adds nothing either
         TEnvironmentOptionsDialog dialog;
-        dialog.SetComboBox("Type Library.CppOcxSuffix", "");
+        dialog.SetComboBox("Environment Options.C++ Options.Type Library.CppOcxSuffix", "");
         dialog.Close(true);
     }
     EXPECT_EQ(StoredSuffixHistory(), (std::vector<String>{"Wrap", "Ctl"}));

@@ -145,6 +145,103 @@ TEST_F(kvtcompro_Import, WrapperSuffixOfTheOptionsNamesTheUnit)
     AppIniFile().EraseSection("Type Library");
 }
 
+// A server with a dual interface of a method and a property, and one with a dispatch interface.
+const char* const kServerLibrary = "[uuid(AF9BC6C7-4A6C-4D44-BE1A-B79BD4F31714), version(1.0)]\n"
+                                   "library Store\n"
+                                   "{\n"
+                                   "  [uuid(F7EACD62-93D3-4F0E-A87F-B792E7C0C408), version(1.0), dual]\n"
+                                   "  interface IStock: IDispatch\n"
+                                   "  {\n"
+                                   "    [id(0x00000001)] HRESULT Ship([in] long Count);\n"
+                                   "    [propget, id(0x00000002)] HRESULT Name([out, retval] BSTR* Value);\n"
+                                   "    [propput, id(0x00000002)] HRESULT Name([in] BSTR Value);\n"
+                                   "  };\n"
+                                   "  [uuid(F7EACD62-93D3-4F0E-A87F-B792E7C0C409), version(1.0)]\n"
+                                   "  dispinterface ILedger\n"
+                                   "  {\n"
+                                   "    [id(0x00000007)] HRESULT Close();\n"
+                                   "  };\n"
+                                   "  [uuid(470EE744-9B0F-4681-AAE6-CF7F7FCEC882), version(1.0)]\n"
+                                   "  coclass Stock\n"
+                                   "  {\n"
+                                   "    [default] interface IStock;\n"
+                                   "  };\n"
+                                   "  [uuid(470EE744-9B0F-4681-AAE6-CF7F7FCEC883), version(1.0)]\n"
+                                   "  coclass Ledger\n"
+                                   "  {\n"
+                                   "    [default] dispinterface ILedger;\n"
+                                   "  };\n"
+                                   "};\n";
+
+// The wrapper offers the default interface's members and calls the server through the v-table
+// or, with "Use dispinterfaces in control wrappers", through IDispatch::Invoke; "MS-style
+// property getter/setter prefixes" names the setter put_.
+TEST_F(kvtcompro_Import, WrappersFollowTheCodeGenerationOptions)
+{
+    const String file = Write("Store.tlb", kServerLibrary);
+    struct Case {
+        const char *dispinterfaces, *msStyle;
+        std::vector<const char*> unitHas, headerHas;  // of the Stock wrapper, CRLF lines
+    };
+    const Case cases[] = {
+        {"False",
+         "False",
+         {"HRESULT __fastcall TStock::Ship(long Count)\r\n{\r\n  return FServer->Ship(Count);\r\n}\r\n",
+          "HRESULT __fastcall TStock::get_Name(BSTR* Value)\r\n{\r\n  return "
+          "FServer->get_Name(Value);\r\n}\r\n",
+          "HRESULT __fastcall TStock::set_Name(BSTR Value)\r\n{\r\n  return "
+          "FServer->set_Name(Value);\r\n}\r\n"},
+         {"  HRESULT __fastcall set_Name(BSTR Value);\r\nprivate:\r\n  IStock* FServer;\r\n"}},
+        {"Yes",
+         "False",
+         {"  return OleInvoke(FServer, 1, DISPATCH_METHOD, Count);\r\n",
+          "  return OleInvoke(FServer, 2, DISPATCH_PROPERTYGET, Value);\r\n",
+          "HRESULT __fastcall TStock::set_Name(BSTR Value)\r\n{\r\n  return OleInvoke(FServer, 2, "
+          "DISPATCH_PROPERTYPUT, Value);\r\n}\r\n"},
+         {"  IDispatch* FServer;\r\n"}},
+        {"False",
+         "1",
+         {"HRESULT __fastcall TStock::put_Name(BSTR Value)\r\n{\r\n  return "
+          "FServer->set_Name(Value);\r\n}\r\n",
+          "HRESULT __fastcall TStock::get_Name(BSTR* Value)\r\n"},
+         {"  HRESULT __fastcall get_Name(BSTR* Value);\r\n  HRESULT __fastcall put_Name(BSTR Value);\r\n"}},
+        {"True",
+         "True",
+         {"HRESULT __fastcall TStock::put_Name(BSTR Value)\r\n{\r\n  return OleInvoke(FServer, 2, "
+          "DISPATCH_PROPERTYPUT, Value);\r\n}\r\n"},
+         {"  IDispatch* FServer;\r\n"}},
+    };
+    for (const Case& c : cases) {
+        AppIniFile().WriteString("Type Library", "DispInterfInControlWrap", c.dispinterfaces);
+        AppIniFile().WriteString("Type Library", "MSStylePropGetSet", c.msStyle);
+        ClearReceivedFiles();
+        Trait<IQImportComponentTrait2>()->ImportTLB(file, dir, "Servers");
+        const auto files = ReceivedFiles();
+        ASSERT_EQ(files.size(), 2u);
+        const String& unit = files[0].Text;
+        const String& header = files[1].Text;
+        const String name = String(c.dispinterfaces) + "/" + c.msStyle;
+        for (const char* part : c.unitHas) EXPECT_NE(unit.find(part), String::npos) << name << "\n" << unit;
+        for (const char* part : c.headerHas)
+            EXPECT_NE(header.find(part), String::npos) << name << "\n" << header;
+        EXPECT_NE(unit.find("  ConnectTo(CLSID_Stock, IID_IStock, (void**)&FServer);\r\n"), String::npos)
+            << name;
+        EXPECT_NE(header.find("#include <zub.h>\r\n#include \"Store_TLB.h\"\r\n"), String::npos) << name;
+        // a dispatch interface has no v-table to call: always Invoke
+        EXPECT_NE(unit.find("HRESULT __fastcall TLedger::Close()\r\n{\r\n  return OleInvoke(FServer, 7, "
+                            "DISPATCH_METHOD);\r\n}\r\n"),
+                  String::npos)
+            << name << "\n"
+            << unit;
+        EXPECT_NE(unit.find("  ConnectTo(CLSID_Ledger, DIID_ILedger, (void**)&FServer);\r\n"), String::npos)
+            << name;
+        // one setter, of the prefix the option names
+        EXPECT_EQ(unit.find(c.msStyle[0] == 'F' ? "TStock::put_Name" : "TStock::set_Name"), String::npos)
+            << name;
+    }
+    AppIniFile().EraseSection("Type Library");
+}
+
 TEST_F(kvtcompro_Import, BadInputIsRefusedAndWritesNothing)
 {
     struct Case {

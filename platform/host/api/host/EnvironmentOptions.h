@@ -125,6 +125,11 @@ class HOST_API TPropertySheet : public TComponent {
 public:
     using TComponent::TComponent;
     String Caption;
+    // The nodes of the dialog's tree the page stands under, "Environment Options.C++ Options";
+    // empty for a page at the top.
+    String Area;
+    // Area and caption: how the dialog and its users name the page.
+    String Path() const { return Area.empty() ? Caption : Area + "." + Caption; }
     int HelpContext = 0;
     bool TabVisible = true;
     std::vector<TPropCheckBox> CheckBoxes;
@@ -150,7 +155,7 @@ public:
     // The page class names, in the order the add-ins added them.
     void AddSheet(const String& className);
     const std::vector<TPropertySheet*>& Sheets() const { return FSheets; }
-    // Sets a check box, "PAGE.FIELD" (the page's caption, a field of its property sets), to a
+    // Sets a check box, "PAGE.FIELD" (the page's path, a field of its property sets), to a
     // boolean text; EHostError for one the dialog does not have.
     void SetCheckBox(const String& pageAndField, const String& value);
     // Types a text into a combo box, "PAGE.FIELD"; EHostError for one the dialog does not have

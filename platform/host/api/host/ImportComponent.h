@@ -28,10 +28,18 @@ struct HOST_API TDTLWriterClass {
     std::unique_ptr<TDTLWriter> (*Create)() = nullptr;
 };
 
-// The C++ wrapper writer: one class T<CoClass> per CoClass of the library.
+// The C++ wrapper writer: one class T<CoClass> per CoClass of the library, with a function per
+// member of its default interface that calls the server. The type-library options (the host's
+// settings, section "Type Library") are read when the writer is made: DispInterfInControlWrap
+// calls a dual interface through IDispatch::Invoke by dispatch id (a dispatch interface always
+// is), MSStylePropGetSet names a property's setters "put_" and "putref_" instead of "set_" and
+// "_set_".
 class HOST_API TCPPDTLWriter : public TDTLWriter {
 public:
+    TCPPDTLWriter();
     static TDTLWriterClass Class();
+    bool UseDispInterfaces = false;
+    bool MSStylePropGetSet = false;
     String UnitText(const TTypeLibrary& lib, const String& unitName, const String& palettePage) override;
     String HeaderText(const TTypeLibrary& lib, const String& unitName) override;
 };

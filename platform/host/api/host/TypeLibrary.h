@@ -78,6 +78,11 @@ public:
     TTypeLibEditState Edit;
     bool HasAttribute(const String& attribute) const;
     TTypeLibParam& AddParam(const String& name, int varType, int flags = pfIn);
+    // The name the library's C++ header gives it: a property's accessors "get_", "set_" and
+    // "_set_" + name.
+    String CppName() const;
+    // The parameters as the header declares them, "BSTR Value, long* Count".
+    String CppParams() const;
 };
 
 class TTypeLibrary;

@@ -1,5 +1,7 @@
 #include "host/ImportComponent.h"
 
+#include <algorithm>
+
 #include "host/AppIniFile.h"
 #include "host/ComWizard.h"
 #include "host/EnvironmentOptions.h"
@@ -49,7 +51,54 @@ private:
     String FFileName, FUnit, FHeader;
 };
 
+bool TypeLibOption(const char* key)
+{
+    bool value = false;
+    BooleanText(AppIniFile().ReadString("Type Library", key, "False"), value);
+    return value;
+}
+
+// The default interface whose members a CoClass's wrapper offers; nullptr for none.
+const TTypeObject* WrappedInterface(const TTypeObject& coClass)
+{
+    const TTypeObject* intf = coClass.DefaultInterface();
+    return intf && !intf->Members.empty() ? intf : nullptr;
+}
+
+bool CallsThroughInvoke(const TTypeObject& intf, bool useDispInterfaces)
+{
+    return intf.Kind() == tkDispatch || (useDispInterfaces && intf.HasAttribute("dual"));
+}
+
+String WrapperName(const TTypeLibMember& m, bool msStyle)
+{
+    if (msStyle && m.HasAttribute("propput")) return "put_" + m.Name;
+    if (msStyle && m.HasAttribute("propputref")) return "putref_" + m.Name;
+    return m.CppName();
+}
+
+const char* InvokeKind(const TTypeLibMember& m)
+{
+    if (m.HasAttribute("propget")) return "DISPATCH_PROPERTYGET";
+    if (m.HasAttribute("propput")) return "DISPATCH_PROPERTYPUT";
+    if (m.HasAttribute("propputref")) return "DISPATCH_PROPERTYPUTREF";
+    return "DISPATCH_METHOD";
+}
+
+String Arguments(const TTypeLibMember& m)
+{
+    String r;
+    for (std::size_t i = 0; i < m.Params.size(); ++i) r += (i ? ", " : "") + m.Params[i].Name;
+    return r;
+}
+
 }  // namespace
+
+TCPPDTLWriter::TCPPDTLWriter()
+    : UseDispInterfaces(TypeLibOption("DispInterfInControlWrap")),
+      MSStylePropGetSet(TypeLibOption("MSStylePropGetSet"))
+{
+}
 
 TDTLWriterClass TCPPDTLWriter::Class()
 {
@@ -58,13 +107,27 @@ TDTLWriterClass TCPPDTLWriter::Class()
 
 String TCPPDTLWriter::HeaderText(const TTypeLibrary& lib, const String& unitName)
 {
+    const auto coClasses = CoClasses(lib);
     String t = Title(lib, unitName, ".h") + "#ifndef " + unitName + "H\n#define " + unitName + "H\n\n" +
                "#include <zub.h>\n";
-    for (const TTypeObject* c : CoClasses(lib)) {
+    // the servers' interfaces are the library's
+    if (std::any_of(coClasses.begin(), coClasses.end(),
+                    [](const TTypeObject* c) { return WrappedInterface(*c); }))
+        t += "#include \"" + lib.Name + "_TLB.h\"\n";
+    for (const TTypeObject* c : coClasses) {
         const TTypeObject* intf = c->DefaultInterface();
         t += "\n// CoClass " + c->Name() + ", default interface " + (intf ? intf->Name() : String("none")) +
              "\n" + "class T" + c->Name() + " : public TOleServer\n{\npublic:\n  __fastcall T" + c->Name() +
-             "(TComponent* owner);\n};\n";
+             "(TComponent* owner);\n";
+        if (const TTypeObject* w = WrappedInterface(*c)) {
+            for (const auto& m : w->Members)
+                t += "  " + m->ResultType + " __fastcall " + WrapperName(*m, MSStylePropGetSet) + "(" +
+                     m->CppParams() + ");\n";
+            t += "private:\n" + String(CallsThroughInvoke(*w, UseDispInterfaces)
+                                           ? "  IDispatch* FServer;\n"
+                                           : "  " + w->Name() + "* FServer;\n");
+        }
+        t += "};\n";
     }
     return CodeFix(t + "\n#endif\n");
 }
@@ -75,8 +138,24 @@ String TCPPDTLWriter::UnitText(const TTypeLibrary& lib, const String& unitName, 
     String t = Title(lib, unitName, ".cpp") + "#include \"" + unitName + ".h\"\n";
     String classes;
     for (const TTypeObject* c : coClasses) {
-        t += "\n__fastcall T" + c->Name() + "::T" + c->Name() +
-             "(TComponent* owner) : TOleServer(owner)\n{\n}\n";
+        const TTypeObject* w = WrappedInterface(*c);
+        const bool invoke = w && CallsThroughInvoke(*w, UseDispInterfaces);
+        t +=
+            "\n__fastcall T" + c->Name() + "::T" + c->Name() + "(TComponent* owner) : TOleServer(owner)\n{\n";
+        if (w)
+            t += "  ConnectTo(CLSID_" + c->Name() + ", " + (w->Kind() == tkDispatch ? "DIID_" : "IID_") +
+                 w->Name() + ", (void**)&FServer);\n";
+        t += "}\n";
+        for (std::size_t i = 0; w && i < w->Members.size(); ++i) {
+            const TTypeLibMember* m = w->Members[i].get();
+            const String args = Arguments(*m);
+            t += "\n" + m->ResultType + " __fastcall T" + c->Name() +
+                 "::" + WrapperName(*m, MSStylePropGetSet) + "(" + m->CppParams() + ")\n{\n  return " +
+                 (invoke ? "OleInvoke(FServer, " + IntToStr(m->MemberId) + ", " + InvokeKind(*m) +
+                               (args.empty() ? String() : ", " + args) + ")"
+                         : "FServer->" + m->CppName() + "(" + args + ")") +
+                 ";\n}\n";
+        }
         classes += String(classes.empty() ? "" : ", ") + "__classid(T" + c->Name() + ")";
     }
     t += "\nnamespace " + unitName + "\n{\n  void __fastcall PACKAGE Register()\n  {\n" +

@@ -59,6 +59,22 @@ const TGUID LIBID_StdZUB = TGUID::Parse("{EA544A21-C82D-11D1-A3E9-00A0C90AEA82}"
 
 bool TTypeLibMember::HasAttribute(const String& attribute) const { return HasWord(Attributes, attribute); }
 
+String TTypeLibMember::CppName() const
+{
+    if (HasAttribute("propget")) return "get_" + Name;
+    if (HasAttribute("propput")) return "set_" + Name;
+    if (HasAttribute("propputref")) return "_set_" + Name;
+    return Name;
+}
+
+String TTypeLibMember::CppParams() const
+{
+    String r;
+    for (std::size_t i = 0; i < Params.size(); ++i)
+        r += (i ? ", " : "") + Params[i].Type + " " + Params[i].Name;
+    return r;
+}
+
 TTypeLibParam& TTypeLibMember::AddParam(const String& name, int varType, int flags)
 {
     Params.push_back({name, VarTypeName(varType), flags});
@@ -631,26 +647,6 @@ private:
 
 }  // namespace
 
-namespace {
-
-String AccessorPrefix(const TTypeLibMember& m)
-{
-    if (m.HasAttribute("propget")) return "get_";
-    if (m.HasAttribute("propput")) return "set_";
-    if (m.HasAttribute("propputref")) return "_set_";
-    return "";
-}
-
-String CppParams(const TTypeLibMember& m)
-{
-    String r;
-    for (std::size_t i = 0; i < m.Params.size(); ++i)
-        r += (i ? ", " : "") + m.Params[i].Type + " " + m.Params[i].Name;
-    return r;
-}
-
-}  // namespace
-
 String TypeLibraryHeader(const TTypeLibrary& lib, const String& unitName)
 {
     const String guard = unitName + "H";
@@ -675,8 +671,8 @@ String TypeLibraryHeader(const TTypeLibrary& lib, const String& unitName)
         // a dispatch interface is called through Invoke: its members are no virtual functions
         if (ty.Kind() == tkInterface)
             for (auto& m : ty.Members)
-                t += "  virtual " + m->ResultType + " STDMETHODCALLTYPE " + AccessorPrefix(*m) + m->Name +
-                     "(" + CppParams(*m) + ") = 0;\r\n";
+                t += "  virtual " + m->ResultType + " STDMETHODCALLTYPE " + m->CppName() + "(" +
+                     m->CppParams() + ") = 0;\r\n";
         t += "};\r\n";
     }
     for (int i = 0; i < lib.TypeCount(); ++i) {
@@ -691,7 +687,7 @@ String TypeLibraryHeader(const TTypeLibrary& lib, const String& unitName)
                 String args;
                 for (std::size_t k = 0; k < m->Params.size(); ++k)
                     args += (k ? ", " : "") + m->Params[k].Name;
-                t += "  void Fire_" + m->Name + "(" + CppParams(*m) + ")\r\n  {\r\n    FireEvent(" +
+                t += "  void Fire_" + m->Name + "(" + m->CppParams() + ")\r\n  {\r\n    FireEvent(" +
                      IntToStr(m->MemberId) + (args.empty() ? String() : ", " + args) + ");\r\n  }\r\n";
             }
             t += "};\r\n";

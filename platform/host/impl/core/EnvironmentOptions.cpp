@@ -242,18 +242,18 @@ TEnvironmentOptionsDialog::~TEnvironmentOptionsDialog() { Close(false); }
 void TEnvironmentOptionsDialog::AddSheet(const String& className) { FClassNames.push_back(className); }
 
 namespace {
-// The page named by the caption before the dot, and the field after it.
+// The page whose path the name begins with (its area and caption hold dots), and the field
+// after that path.
 template <class Control>
 Control* FindControl(const std::vector<TPropertySheet*>& sheets, const String& pageAndField,
                      std::vector<Control> TPropertySheet::*controls)
 {
-    const auto dot = pageAndField.find('.');
-    const String page = pageAndField.substr(0, dot),
-                 field = dot == String::npos ? "" : pageAndField.substr(dot + 1);
     for (TPropertySheet* s : sheets) {
-        if (!SameText(s->Caption, page)) continue;
+        const String page = s->Path() + ".";
+        if (pageAndField.size() <= page.size() || !SameText(pageAndField.substr(0, page.size()), page))
+            continue;
         for (Control& c : s->*controls)
-            if (SameText(c.Field, field)) return &c;
+            if (SameText(c.Field, pageAndField.substr(page.size()))) return &c;
     }
     return nullptr;
 }
