@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "Formzugriff.h"
+#include "Laufsteuerung.h"
 #include "Schritt1Fenster.h"
 #include "zub/Dialogs.h"
 #include "zub/StdCtrls.h"
@@ -61,7 +62,7 @@ public:
         // The pool labels belong to the step-1 page; on the others they would lie over the step
         // boxes, the icons and the tip list. The page shows them itself when it is chosen.
         if (auto* l = Steuerelement<TLabel>(*form, "Label", nummer))
-            l->SetVisible(sichtbar && form->modus_schritt1 == 1);
+            l->SetVisible(sichtbar && form->lauf.modus == TModus::Schritt1);
     }
     void eigene_Zahl_sichtbar(int platz, bool sichtbar) override
     {

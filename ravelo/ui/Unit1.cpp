@@ -179,14 +179,7 @@ TForm1::~TForm1() { abbauen(); }
 
 void TForm1::abbauen()
 {
-    // Workers still running at shutdown are left alone: they are neither stopped nor waited for.
-    auto loslassen = [](auto& slot) {
-        if (slot && !slot->Suspended() && !slot->Finished()) (void)slot.release();
-    };
-    loslassen(t_Treiber);
-    loslassen(t_Update);
-    loslassen(t_Vergleich);
-    loslassen(t_Zwischenablage);
+    lauf.loslassen();
     if (Form1 == this) Form1 = nullptr;
     // A worker left running (or one of its children) may still hold a view: the views no longer
     // reach this window and stay until the process ends.
@@ -365,12 +358,7 @@ void TForm1::komponenten_binden()
         PopupMenu1, Beenden1, Update1, Wiederherstellen1, PrintDialog1);
 }
 
-void TForm1::threads_beenden(TObject*)
-{
-    if (t_Treiber) t_Treiber->Terminate();
-    if (t_Update) t_Update->Terminate();
-    if (t_Zwischenablage) t_Zwischenablage->Terminate();
-}
+void TForm1::threads_beenden(TObject*) { lauf.beenden_lassen(); }
 
 bool TForm1::bilder_freigeben()
 {

@@ -1,11 +1,13 @@
 #pragma once
 // The main window: every control of its layout, the fields that the worker threads read and
 // write through Form1, and the date logic of the run keys.
+#include <array>
 #include <atomic>
 #include <memory>
 
 #include "GeteilterText.h"
 #include "Formzugriff.h"
+#include "Laufsteuerung.h"
 #include "Schritt1Fenster.h"
 #include "Schrittfenster.h"
 #include "Updatefenster.h"
@@ -22,11 +24,6 @@
 #include "zub/ImgList.h"
 #include "zub/Menus.h"
 #include "zub/StdCtrls.h"
-
-class Thread_Sarnik;
-class Update_Zahlen;
-class ThreadZahlenVergleichen;
-class ThreadCheckZwischenablage;
 
 class TForm1 : public TForm {
 public:
@@ -82,38 +79,36 @@ public:
     std::unique_ptr<IUpdateFenster> update_fenster;
     std::unique_ptr<IZwischenablageFenster> zwischenablage_fenster;
 
-    // Worker slots: the newest thread of each kind. A slot owns its thread: storing the next
-    // one frees the previous thread (the runtime waits for its end if it still runs).
-    std::unique_ptr<Thread_Sarnik> t_Treiber;
-    std::unique_ptr<Update_Zahlen> t_Update;
-    std::unique_ptr<ThreadZahlenVergleichen> t_Vergleich;
-    std::unique_ptr<ThreadCheckZwischenablage> t_Zwischenablage;
-
-    std::atomic<int> schritt1_aktiv{0}, schritt2_aktiv{0}, schritt3_aktiv{0};
-    // The selected mode page; exactly one is 1.
-    std::atomic<int> modus_sarnik{1}, modus_schritt1{0}, modus_schritt2{0}, modus_schritt3{0};
+    // The runs' state: worker slots, running steps, the mode page, the start-up flags.
+    TLaufsteuerung lauf;
+    // The same under the names the rest of the program reads them by.
+    std::unique_ptr<Thread_Sarnik>& t_Treiber = lauf.t_Treiber;
+    std::unique_ptr<Update_Zahlen>& t_Update = lauf.t_Update;
+    std::unique_ptr<ThreadZahlenVergleichen>& t_Vergleich = lauf.t_Vergleich;
+    std::unique_ptr<ThreadCheckZwischenablage>& t_Zwischenablage = lauf.t_Zwischenablage;
+    std::atomic<int>& schritt1_aktiv = lauf.schritt1_aktiv;
+    std::atomic<int>& schritt2_aktiv = lauf.schritt2_aktiv;
+    std::atomic<int>& schritt3_aktiv = lauf.schritt3_aktiv;
+    std::atomic<bool>& zahlen_aktualisiert = lauf.zahlen_aktualisiert;
+    std::atomic<bool>& start_laeuft = lauf.start_laeuft;
+    std::atomic<bool>& vergleich_beim_Start = lauf.vergleich_beim_Start;
+    // The selected mode page (lauf.modus) as one flag per page.
+    TModusflag modus_sarnik{lauf.modus, TModus::Sarnik}, modus_schritt1{lauf.modus, TModus::Schritt1},
+        modus_schritt2{lauf.modus, TModus::Schritt2}, modus_schritt3{lauf.modus, TModus::Schritt3};
     // The shown grid; exactly one is 1.
     std::atomic<int> archiv_angezeigt{1}, statistik_angezeigt{0};
     // The status line's text that says why the last run stopped; the hover texts leave it
     // standing until something else is started.
     String lauf_grund;
-    // Mouse moves since the pointer entered each picture button.
-    int zaehler_Image2 = 0, zaehler_Image3 = 0, zaehler_Image4 = 0, zaehler_Image5 = 0;
-    int zaehler_Image6 = 0, zaehler_Image7 = 0, zaehler_Image8 = 0, zaehler_Image9 = 0, zaehler_Image10 = 0;
-    int zaehler_Image13 = 0, zaehler_Image14 = 0, zaehler_Image15 = 0, zaehler_Image17 = 0,
-        zaehler_Image18 = 0, zaehler_Image19 = 0, zaehler_Image20 = 0, zaehler_Image21 = 0,
-        zaehler_Image22 = 0, zaehler_Image23 = 0, zaehler_Image24 = 0, zaehler_Image26 = 0,
-        zaehler_Image27 = 0, zaehler_Image28 = 0;
+    // Mouse moves since the pointer entered each picture button, by the picture's number:
+    // zaehler[6] counts for Image6.
+    std::array<int, 29> zaehler{};
     // 6-number combinations of the pool; steps 2 and 3 size their tables by it.
     std::atomic<int> anzahl_Varianten{0};
-    // False while a draw update started at start-up is pending; the comparison waits for it.
-    std::atomic<bool> zahlen_aktualisiert{true};
     // Date part (dd-mm-yyyy) of the run key last built by lade_History.
     TGeteilterText tipp_datum;
     // Line lists of ListBox1: indexes, each followed by ",".
     TGeteilterText zeilen_farbe, zeilen_symbol0, zeilen_symbol1{"4,5,6,"};
-    std::atomic<bool> start_laeuft{true};
-    std::atomic<bool> vergleich_beim_Start{true};
     // The program folder, ending in the path separator.
     String programm_ordner;
 

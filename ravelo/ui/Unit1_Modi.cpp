@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,8 +61,8 @@ void umschalten(TRadioButton* knopf) { knopf->SetChecked(!knopf->Checked()); }
 
 struct Modusseite {
     TImage* TForm1::*bild;
-    std::atomic<int> TForm1::*gewaehlt_flag;
-    int TForm1::*zaehler;
+    TModus modus;
+    int zaehler;  // the picture's number
     const char* gewaehlt;
     const char* ruhend;
     const char* schwebend;
@@ -69,21 +70,21 @@ struct Modusseite {
 };
 
 const Modusseite SEITEN[4] = {
-    {&TForm1::Image2, &TForm1::modus_sarnik, &TForm1::zaehler_Image2, "gifs\\sarnik.jpg", "gifs\\sarnik_.jpg",
-     "gifs\\sarnik_u.jpg", "Sarnik: Mit einem Klick, werden alle 3 Schritte automatisch ausgeführt."},
-    {&TForm1::Image3, &TForm1::modus_schritt1, &TForm1::zaehler_Image3, "gifs\\s1.jpg", "gifs\\s1_.jpg",
-     "gifs\\s1_u.jpg", "Schritt 1: Hier werden Zahlen ermittelt und alle möglichen Varianten gebildet!"},
-    {&TForm1::Image4, &TForm1::modus_schritt2, &TForm1::zaehler_Image4, "gifs\\s2.jpg", "gifs\\s2_.jpg",
-     "gifs\\s2_u.jpg", "Schritt 2: Hier werden Varianten gefiltert."},
-    {&TForm1::Image5, &TForm1::modus_schritt3, &TForm1::zaehler_Image5, "gifs\\s3.jpg", "gifs\\s3_.jpg",
-     "gifs\\s3_u.jpg", "Schritt 3: Hier werden die best mögliche Strukturen gebildet."},
+    {&TForm1::Image2, TModus::Sarnik, 2, "gifs\\sarnik.jpg", "gifs\\sarnik_.jpg", "gifs\\sarnik_u.jpg",
+     "Sarnik: Mit einem Klick, werden alle 3 Schritte automatisch ausgeführt."},
+    {&TForm1::Image3, TModus::Schritt1, 3, "gifs\\s1.jpg", "gifs\\s1_.jpg", "gifs\\s1_u.jpg",
+     "Schritt 1: Hier werden Zahlen ermittelt und alle möglichen Varianten gebildet!"},
+    {&TForm1::Image4, TModus::Schritt2, 4, "gifs\\s2.jpg", "gifs\\s2_.jpg", "gifs\\s2_u.jpg",
+     "Schritt 2: Hier werden Varianten gefiltert."},
+    {&TForm1::Image5, TModus::Schritt3, 5, "gifs\\s3.jpg", "gifs\\s3_.jpg", "gifs\\s3_u.jpg",
+     "Schritt 3: Hier werden die best mögliche Strukturen gebildet."},
 };
 
-bool gewaehlt(TForm1& f, int seite) { return (f.*SEITEN[seite].gewaehlt_flag) == 1; }
+bool gewaehlt(TForm1& f, int seite) { return f.lauf.modus == SEITEN[seite].modus; }
 
 void Seite_waehlen(TForm1& f, int seite, TObject* Sender)
 {
-    for (int s = 0; s < 4; ++s) f.*SEITEN[s].gewaehlt_flag = s == seite ? 1 : 0;
+    f.lauf.modus = SEITEN[seite].modus;
     if (seite == 0) {
         for (TControl* c : {static_cast<TControl*>(f.Label46), static_cast<TControl*>(f.Edit8)}) {
             c->Show();
@@ -127,10 +128,10 @@ void Seite_waehlen(TForm1& f, int seite, TObject* Sender)
 
 void Modus_bewegt(TForm1& f, int seite)
 {
-    int& zaehler = f.*SEITEN[seite].zaehler;
+    int& zaehler = f.zaehler[SEITEN[seite].zaehler];
     ++zaehler;
     for (int s = 0; s < 4; ++s)
-        if (s != seite) f.*SEITEN[s].zaehler = 0;
+        if (s != seite) f.zaehler[SEITEN[s].zaehler] = 0;
     Hinweis(f, SEITEN[seite].text);
     if (zaehler == 1 && !gewaehlt(f, seite)) zeige_Bild(f, f.*SEITEN[seite].bild, SEITEN[seite].schwebend);
 }
@@ -141,13 +142,13 @@ void Modus_verlassen(TForm1& f, int seite)
     Hinweis(f, BESCHREIBUNG);
     if (gewaehlt(f, seite)) return;
     zeige_Bild(f, f.*SEITEN[seite].bild, SEITEN[seite].ruhend);
-    f.*SEITEN[seite].zaehler = 0;
+    f.zaehler[SEITEN[seite].zaehler] = 0;
 }
 
 // Start pictures: 0 Sarnik, 1..3 the single steps, 4 the archive or statistics view.
 struct Startbild {
     TImage* TForm1::*bild;
-    int TForm1::*zaehler;
+    int zaehler;  // the picture's number
     const char* ruhend;
     const char* schwebend;
     const char* laufend;
@@ -156,16 +157,16 @@ struct Startbild {
 };
 
 const Startbild STARTBILDER[5] = {
-    {&TForm1::Image6, &TForm1::zaehler_Image6, "gifs\\start_sw_.jpg", "gifs\\start_sw_u.jpg",
-     "gifs\\start_sw.jpg", "Sarnik starten?", "Sarnik wurde gestartet!"},
-    {&TForm1::Image7, &TForm1::zaehler_Image7, "gifs\\start_bl_.jpg", "gifs\\start_bl_u.jpg",
-     "gifs\\start_bl.jpg", "Schritt1 starten?", "Zahlen werden berechnet!"},
-    {&TForm1::Image8, &TForm1::zaehler_Image8, "gifs\\start_rt_.jpg", "gifs\\start_rt_u.jpg",
-     "gifs\\start_rt.jpg", "Schritt2 starten?", "Zahlen werden gefiltert!"},
-    {&TForm1::Image9, &TForm1::zaehler_Image9, "gifs\\start_gn_.jpg", "gifs\\start_gn_u.jpg",
-     "gifs\\start_gn.jpg", "Schritt3 starten?", "Zahlen werden gefiltert!"},
-    {&TForm1::Image10, &TForm1::zaehler_Image10, "gifs\\start_sw_.jpg", "gifs\\start_sw_u.jpg",
-     "gifs\\start_sw.jpg", nullptr, nullptr},
+    {&TForm1::Image6, 6, "gifs\\start_sw_.jpg", "gifs\\start_sw_u.jpg", "gifs\\start_sw.jpg",
+     "Sarnik starten?", "Sarnik wurde gestartet!"},
+    {&TForm1::Image7, 7, "gifs\\start_bl_.jpg", "gifs\\start_bl_u.jpg", "gifs\\start_bl.jpg",
+     "Schritt1 starten?", "Zahlen werden berechnet!"},
+    {&TForm1::Image8, 8, "gifs\\start_rt_.jpg", "gifs\\start_rt_u.jpg", "gifs\\start_rt.jpg",
+     "Schritt2 starten?", "Zahlen werden gefiltert!"},
+    {&TForm1::Image9, 9, "gifs\\start_gn_.jpg", "gifs\\start_gn_u.jpg", "gifs\\start_gn.jpg",
+     "Schritt3 starten?", "Zahlen werden gefiltert!"},
+    {&TForm1::Image10, 10, "gifs\\start_sw_.jpg", "gifs\\start_sw_u.jpg", "gifs\\start_sw.jpg", nullptr,
+     nullptr},
 };
 
 String Frage(TForm1& f, int knopf)
@@ -177,7 +178,7 @@ String Frage(TForm1& f, int knopf)
 void Start_bewegt(TForm1& f, int knopf)
 {
     const Startbild& s = STARTBILDER[knopf];
-    if (++(f.*s.zaehler) != 1) return;
+    if (++f.zaehler[s.zaehler] != 1) return;
     Hinweis(f, Frage(f, knopf));
     zeige_Bild(f, f.*s.bild, s.schwebend);
 }
@@ -188,7 +189,7 @@ void Start_verlassen(TForm1& f, int knopf)
     if (!(f.*s.bild)->Enabled()) return;
     Hinweis(f, BESCHREIBUNG);
     zeige_Bild(f, f.*s.bild, s.ruhend);
-    f.*s.zaehler = 0;
+    f.zaehler[s.zaehler] = 0;
 }
 
 // Polls of the driver's running flag per run button (about 100 ms each).
@@ -278,7 +279,7 @@ void Lauf(TForm1& f, int schritt)
         if (f.t_Treiber->gescheitert() && f.Label1->Caption() != s.status) f.lauf_grund = f.Label1->Caption();
     }
     zeige_Bild(f, bild, s.ruhend);
-    f.*s.zaehler = 0;
+    f.zaehler[s.zaehler] = 0;
 }
 
 // grau.ini: section and the recorded controls, in the order grey-out records them. The first
@@ -321,27 +322,27 @@ struct Graubild {
     const char* sicherung;
     const char* grau;
     const char* grau_gewaehlt;
-    std::atomic<int> TForm1::*seite;
+    std::optional<TModus> seite;  // the mode page the picture selects
 };
 
 const Graubild GRAUBILDER[] = {
-    {"Image1", "gifs\\image1.gif", "gifs\\hintergrund_SW.gif", nullptr, nullptr},
-    {"Image2", "gifs\\image2.jpg", "gifs\\sarnik_SW.jpg", "gifs\\sarnikSW.jpg", &TForm1::modus_sarnik},
-    {"Image3", "gifs\\image3.jpg", "gifs\\S1_SW.jpg", "gifs\\S1SW.jpg", &TForm1::modus_schritt1},
-    {"Image4", "gifs\\image4.jpg", "gifs\\S2_SW.jpg", "gifs\\S2SW.jpg", &TForm1::modus_schritt2},
-    {"Image5", "gifs\\image5.jpg", "gifs\\S3_SW.jpg", "gifs\\S3SW.jpg", &TForm1::modus_schritt3},
-    {"Image13", "gifs\\image13.gif", "gifs\\save24_d.gif", nullptr, nullptr},
-    {"Image14", "gifs\\image14.gif", "gifs\\delete_x24_d.gif", nullptr, nullptr},
-    {"Image15", "gifs\\image15.gif", "gifs\\delete_x24_d.gif", nullptr, nullptr},
-    {"Image17", "gifs\\image17.gif", "gifs\\mail24_d.gif", nullptr, nullptr},
-    {"Image18", "gifs\\image18.gif", "gifs\\help24_d.gif", nullptr, nullptr},
-    {"Image19", "gifs\\image19.gif", "gifs\\print24_d.gif", nullptr, nullptr},
-    {"Image28", "gifs\\image28.gif", "gifs\\favorites24_d.gif", nullptr, nullptr},
-    {"Image20", "gifs\\image20.gif", "gifs\\web_download24_d.gif", nullptr, nullptr},
-    {"Image23", "gifs\\image23.gif", "gifs\\edit_table_structure24_d.gif", nullptr, nullptr},
-    {"Image24", "gifs\\image24.gif", "gifs\\web_search24_d.gif", nullptr, nullptr},
-    {"Image26", "gifs\\image26.gif", "gifs\\up_blue24_d.gif", nullptr, nullptr},
-    {"Image27", "gifs\\image27.gif", "gifs\\down_blue24_d.gif", nullptr, nullptr},
+    {"Image1", "gifs\\image1.gif", "gifs\\hintergrund_SW.gif", nullptr, std::nullopt},
+    {"Image2", "gifs\\image2.jpg", "gifs\\sarnik_SW.jpg", "gifs\\sarnikSW.jpg", TModus::Sarnik},
+    {"Image3", "gifs\\image3.jpg", "gifs\\S1_SW.jpg", "gifs\\S1SW.jpg", TModus::Schritt1},
+    {"Image4", "gifs\\image4.jpg", "gifs\\S2_SW.jpg", "gifs\\S2SW.jpg", TModus::Schritt2},
+    {"Image5", "gifs\\image5.jpg", "gifs\\S3_SW.jpg", "gifs\\S3SW.jpg", TModus::Schritt3},
+    {"Image13", "gifs\\image13.gif", "gifs\\save24_d.gif", nullptr, std::nullopt},
+    {"Image14", "gifs\\image14.gif", "gifs\\delete_x24_d.gif", nullptr, std::nullopt},
+    {"Image15", "gifs\\image15.gif", "gifs\\delete_x24_d.gif", nullptr, std::nullopt},
+    {"Image17", "gifs\\image17.gif", "gifs\\mail24_d.gif", nullptr, std::nullopt},
+    {"Image18", "gifs\\image18.gif", "gifs\\help24_d.gif", nullptr, std::nullopt},
+    {"Image19", "gifs\\image19.gif", "gifs\\print24_d.gif", nullptr, std::nullopt},
+    {"Image28", "gifs\\image28.gif", "gifs\\favorites24_d.gif", nullptr, std::nullopt},
+    {"Image20", "gifs\\image20.gif", "gifs\\web_download24_d.gif", nullptr, std::nullopt},
+    {"Image23", "gifs\\image23.gif", "gifs\\edit_table_structure24_d.gif", nullptr, std::nullopt},
+    {"Image24", "gifs\\image24.gif", "gifs\\web_search24_d.gif", nullptr, std::nullopt},
+    {"Image26", "gifs\\image26.gif", "gifs\\up_blue24_d.gif", nullptr, std::nullopt},
+    {"Image27", "gifs\\image27.gif", "gifs\\down_blue24_d.gif", nullptr, std::nullopt},
 };
 
 // A backup that outlives its use would bring an old picture back at the next restore; one that
@@ -369,7 +370,7 @@ void Bild_vergrauen(TForm1& f, const Graubild& g)
         OutputDebugStringA("grau_schalten: " + String(g.name) + " nicht gesichert: " + e.Message());
         return;
     }
-    const bool seite_gewaehlt = g.seite && (f.*g.seite) == 1;
+    const bool seite_gewaehlt = g.seite && f.lauf.modus == *g.seite;
     zeige_Bild(f, bild, seite_gewaehlt ? g.grau_gewaehlt : g.grau);
 }
 

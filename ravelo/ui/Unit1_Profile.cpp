@@ -195,7 +195,7 @@ void TForm1::save_profil(TObject*)
 
     Sleep(500);
     Profilbild(Image13, "gifs\\save24.gif");
-    zaehler_Image13 = 0;
+    zaehler[13] = 0;
 }
 
 void TForm1::Profil_loeschen(TObject*)

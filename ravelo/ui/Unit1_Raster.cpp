@@ -52,18 +52,17 @@ int Sortierwert(TStringGrid* g, int spalte, int zeile)
 // The two view buttons: pictures gifs\B.jpg (selected), B_.jpg, B_u.jpg (hover).
 struct Ansichtknopf {
     TImage* TForm1::*bild;
-    int TForm1::*zaehler;
-    int TForm1::*anderer_zaehler;
+    int zaehler, anderer_zaehler;  // the pictures' numbers
     std::atomic<int> TForm1::*gewaehlt;
     const char* stamm;
     const char* frage;
 };
 
 const Ansichtknopf ANSICHTEN[2] = {
-    {&TForm1::Image21, &TForm1::zaehler_Image21, &TForm1::zaehler_Image22, &TForm1::archiv_angezeigt,
-     "archiv", "Hier wird das Lottozahlen Archiv angezeigt."},
-    {&TForm1::Image22, &TForm1::zaehler_Image22, &TForm1::zaehler_Image21, &TForm1::statistik_angezeigt,
-     "statistik", "Hier wird Statistik der Lottozahlen  angezeigt."},
+    {&TForm1::Image21, 21, 22, &TForm1::archiv_angezeigt, "archiv",
+     "Hier wird das Lottozahlen Archiv angezeigt."},
+    {&TForm1::Image22, 22, 21, &TForm1::statistik_angezeigt, "statistik",
+     "Hier wird Statistik der Lottozahlen  angezeigt."},
 };
 
 String Ansichtbild(const Ansichtknopf& a, const char* variante)
@@ -74,10 +73,10 @@ String Ansichtbild(const Ansichtknopf& a, const char* variante)
 void Ansicht_bewegt(TForm1& f, int nr)
 {
     const Ansichtknopf& a = ANSICHTEN[nr];
-    ++(f.*a.zaehler);
-    f.*a.anderer_zaehler = 0;
+    ++f.zaehler[a.zaehler];
+    f.zaehler[a.anderer_zaehler] = 0;
     Hinweis(f, a.frage);
-    if (f.*a.zaehler == 1 && (f.*a.gewaehlt) != 1) zeige_Bild(f, f.*a.bild, Ansichtbild(a, "_u"));
+    if (f.zaehler[a.zaehler] == 1 && (f.*a.gewaehlt) != 1) zeige_Bild(f, f.*a.bild, Ansichtbild(a, "_u"));
 }
 
 void Ansicht_verlassen(TForm1& f, int nr)
@@ -87,7 +86,7 @@ void Ansicht_verlassen(TForm1& f, int nr)
     Hinweis(f, BESCHREIBUNG);
     if ((f.*a.gewaehlt) == 1) return;
     zeige_Bild(f, f.*a.bild, Ansichtbild(a, "_"));
-    f.*a.zaehler = 0;
+    f.zaehler[a.zaehler] = 0;
 }
 
 void Ansicht_waehlen(TForm1& f, bool archiv)
@@ -369,7 +368,7 @@ void TForm1::History_loeschen(TObject*)
     if (ComboBox2->Text().empty()) return;
     Sleep(500);
     zeige_Bild(*this, Image15, "gifs\\delete_x24.gif");
-    zaehler_Image15 = 0;
+    zaehler[15] = 0;
 }
 
 void TForm1::start2_sw_click(TObject*)
@@ -414,7 +413,7 @@ void TForm1::start2_sw_click(TObject*)
     }
     Nachrichten_verarbeiten();
     zeige_Bild(*this, Image10, "gifs\\start_sw_.jpg");
-    zaehler_Image10 = 0;
+    zaehler[10] = 0;
 }
 
 void TForm1::Image21Click(TObject*) { Ansicht_waehlen(*this, true); }

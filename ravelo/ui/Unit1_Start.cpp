@@ -336,16 +336,10 @@ void TForm1::starten()
     leere_Tabelle();
     lade_Archiv();
 
-    modus_sarnik = 1;
-    modus_schritt1 = modus_schritt2 = modus_schritt3 = 0;
+    lauf.modus = TModus::Sarnik;
     archiv_angezeigt = 1;
     statistik_angezeigt = 0;
-    for (int* z : {&zaehler_Image2,  &zaehler_Image3,  &zaehler_Image4,  &zaehler_Image5,  &zaehler_Image6,
-                   &zaehler_Image7,  &zaehler_Image8,  &zaehler_Image9,  &zaehler_Image10, &zaehler_Image13,
-                   &zaehler_Image14, &zaehler_Image15, &zaehler_Image17, &zaehler_Image18, &zaehler_Image19,
-                   &zaehler_Image20, &zaehler_Image21, &zaehler_Image22, &zaehler_Image23, &zaehler_Image24,
-                   &zaehler_Image26, &zaehler_Image27, &zaehler_Image28})
-        *z = 0;
+    zaehler.fill(0);
     schritt1_aktiv = schritt2_aktiv = schritt3_aktiv = 0;
 
     {

@@ -37,7 +37,7 @@ String Einstellung(const char* name, const char* vorgabe)
 // Picture buttons of the toolbar: base name of their pictures gifs\B.gif, B_h.gif, B_d.gif.
 struct Werkzeug {
     TImage* TForm1::*bild;
-    int TForm1::*zaehler;
+    int zaehler;  // the picture's number
     const char* stamm;
     const char* frage;  // hover text on move
     const char* frage_up;  // hover text on mouse up
@@ -60,29 +60,24 @@ enum WerkzeugNr {
 };
 
 const Werkzeug WERKZEUGE[] = {
-    {&TForm1::Image13, &TForm1::zaehler_Image13, "save24", "Profil speichern?", "Profil speichern?", nullptr},
-    {&TForm1::Image14, &TForm1::zaehler_Image14, "delete_x24", "Profil löschen?", "Profil löschen", nullptr},
-    {&TForm1::Image15, &TForm1::zaehler_Image15, "delete_x24", "History löschen?", "History löschen",
-     "History wird gelöscht!"},
-    {&TForm1::Image17, &TForm1::zaehler_Image17, "mail24", "Support kontaktieren?", "Support kontaktieren?",
+    {&TForm1::Image13, 13, "save24", "Profil speichern?", "Profil speichern?", nullptr},
+    {&TForm1::Image14, 14, "delete_x24", "Profil löschen?", "Profil löschen", nullptr},
+    {&TForm1::Image15, 15, "delete_x24", "History löschen?", "History löschen", "History wird gelöscht!"},
+    {&TForm1::Image17, 17, "mail24", "Support kontaktieren?", "Support kontaktieren?",
      "Support kontaktieren?"},
-    {&TForm1::Image18, &TForm1::zaehler_Image18, "help24", "Hilfe anzeigen?", "Hilfe anzeigen?",
-     "Hilfe anzeigen?"},
-    {&TForm1::Image19, &TForm1::zaehler_Image19, "print24", "Getippte Lottozahlen drucken?",
-     "Getippte Lottozahlen drucken?", "Getippte Lottozahlen drucken?"},
-    {&TForm1::Image20, &TForm1::zaehler_Image20, "web_download24", "Unser Homepage besuchen?",
-     "Unser Homepage besuchen?", "Unser Hompage besuchen?"},
-    {&TForm1::Image23, &TForm1::zaehler_Image23, "edit_table_structure24", "Lottozahlen eintragen?",
-     "Lottozahlen eintragen?", "Zahlen eintragen?"},
-    {&TForm1::Image24, &TForm1::zaehler_Image24, "web_search24",
-     "Lottozahlen aus dem Internet aktualisieren?", "Lottozahlen aus dem Internet aktualisieren?",
-     "Zahlen aus dem Internet aktualisieren?"},
-    {&TForm1::Image26, &TForm1::zaehler_Image26, "up_blue24", "Aufwärts sortieren?", "Aufwärts sortieren?",
-     "Aufwärts sortieren!"},
-    {&TForm1::Image27, &TForm1::zaehler_Image27, "down_blue24", "Abwärts sortieren?", "Abwärts sortieren?",
-     "Abwärts sortieren!"},
-    {&TForm1::Image28, &TForm1::zaehler_Image28, "favorites24", "Favoritten eingeben?",
-     "Favoritten eingeben?", "Favoritten eingeben"},
+    {&TForm1::Image18, 18, "help24", "Hilfe anzeigen?", "Hilfe anzeigen?", "Hilfe anzeigen?"},
+    {&TForm1::Image19, 19, "print24", "Getippte Lottozahlen drucken?", "Getippte Lottozahlen drucken?",
+     "Getippte Lottozahlen drucken?"},
+    {&TForm1::Image20, 20, "web_download24", "Unser Homepage besuchen?", "Unser Homepage besuchen?",
+     "Unser Hompage besuchen?"},
+    {&TForm1::Image23, 23, "edit_table_structure24", "Lottozahlen eintragen?", "Lottozahlen eintragen?",
+     "Zahlen eintragen?"},
+    {&TForm1::Image24, 24, "web_search24", "Lottozahlen aus dem Internet aktualisieren?",
+     "Lottozahlen aus dem Internet aktualisieren?", "Zahlen aus dem Internet aktualisieren?"},
+    {&TForm1::Image26, 26, "up_blue24", "Aufwärts sortieren?", "Aufwärts sortieren?", "Aufwärts sortieren!"},
+    {&TForm1::Image27, 27, "down_blue24", "Abwärts sortieren?", "Abwärts sortieren?", "Abwärts sortieren!"},
+    {&TForm1::Image28, 28, "favorites24", "Favoritten eingeben?", "Favoritten eingeben?",
+     "Favoritten eingeben"},
 };
 
 String Werkzeugbild(const Werkzeug& w, const char* variante)
@@ -94,7 +89,7 @@ String Werkzeugbild(const Werkzeug& w, const char* variante)
 void Werkzeug_bewegt(TForm1& f, WerkzeugNr nr, bool up)
 {
     const Werkzeug& w = WERKZEUGE[nr];
-    if (++(f.*w.zaehler) != 1) return;
+    if (++f.zaehler[w.zaehler] != 1) return;
     Hinweis(f, up ? w.frage_up : w.frage);
     zeige_Bild(f, f.*w.bild, Werkzeugbild(w, "_h"));
 }
@@ -105,7 +100,7 @@ void Werkzeug_verlassen(TForm1& f, WerkzeugNr nr)
     if (!(f.*w.bild)->Enabled()) return;
     Hinweis(f, BESCHREIBUNG);
     zeige_Bild(f, f.*w.bild, Werkzeugbild(w, ""));
-    f.*w.zaehler = 0;
+    f.zaehler[w.zaehler] = 0;
 }
 
 // Busy picture and click text around the action; the normal picture comes back whatever the
@@ -119,7 +114,7 @@ void Werkzeug_klick(TForm1& f, WerkzeugNr nr, Aktion aktion)
     Nachrichten_verarbeiten();
     TScopeGuard ende([&] {
         zeige_Bild(f, f.*w.bild, Werkzeugbild(w, ""));
-        f.*w.zaehler = 0;
+        f.zaehler[w.zaehler] = 0;
     });
     aktion();
 }
@@ -235,7 +230,7 @@ void TForm1::Image23Click(TObject*)
         dialog->DateTimePicker1->SetDateTime(Now());
         dialog->ShowModal();
     });
-    zaehler_Image23 = 0;
+    zaehler[23] = 0;
 }
 
 void TForm1::Image28Click(TObject*)
@@ -433,7 +428,7 @@ void TForm1::Image24Click(TObject*)
     TScopeGuard zurueck([this] {
         Fenster_zurueck(*this);
         zeige_Bild(*this, Image24, "gifs\\web_search24.gif");
-        zaehler_Image24 = 0;
+        zaehler[24] = 0;
     });
     // The restore reads the archive grid again, so a download shows at once; a failed one has
     // said why.

@@ -113,7 +113,7 @@ void TForm1::zahl_wechseln(TObject*)
     const int n = TrackBar1->Position();
     Label45->SetCaption(IntToStr(n));
     anzahl_Kombinationen();
-    if (modus_schritt1 == 1) Pool_zeigen(*this, RadioButton5->Checked() ? "Edit" : "Label");
+    if (lauf.modus == TModus::Schritt1) Pool_zeigen(*this, RadioButton5->Checked() ? "Edit" : "Label");
 
     // The key of a new run of today with this pool size.
     const String datum = FormatDateTime("dd-mm-yyyy", Now());
@@ -161,7 +161,7 @@ void TForm1::drawItem(TControl* Control, int Index, TRect Rect, TOwnerDrawState 
 void TForm1::RadioButton1Click(TObject*)
 {
     Edits_verbergen(*this);
-    if (modus_schritt1 == 1) Pool_zeigen(*this, "Label");
+    if (lauf.modus == TModus::Schritt1) Pool_zeigen(*this, "Label");
 }
 void TForm1::RadioButton2Click(TObject* Sender) { RadioButton1Click(Sender); }
 void TForm1::RadioButton3Click(TObject* Sender) { RadioButton1Click(Sender); }

@@ -140,7 +140,7 @@ TEST_F(UpdateKnopfTest, WebRouteUpdatesTheArchiveAndRestoresTheWindow)
     form->lese_Umgebung();
     ASSERT_FALSE(ftp_download);
     form->CheckBox21->SetEnabled(false);
-    form->zaehler_Image24 = 3;
+    form->zaehler[24] = 3;
 
     form->Image24->Click();
 
@@ -154,7 +154,7 @@ TEST_F(UpdateKnopfTest, WebRouteUpdatesTheArchiveAndRestoresTheWindow)
     EXPECT_TRUE(form->CheckBox1->Enabled());
     EXPECT_FALSE(form->Animate2->Visible());
     EXPECT_EQ(form->Image24->Picture()->Bytes(), ReadFileBytes(ordner + "gifs/web_search24.gif"));
-    EXPECT_EQ(form->zaehler_Image24, 0);
+    EXPECT_EQ(form->zaehler[24], 0);
 }
 
 TEST_F(UpdateKnopfTest, WithoutTheWebRouteNoJobStartsAndTheWindowComesBack)

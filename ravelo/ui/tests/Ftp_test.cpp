@@ -325,7 +325,7 @@ TEST_F(FtpTest, UpdateButtonTakesTheFtpRouteAndRestoresTheWindowEitherWay)
         AtomicWriteFile(ordner + "dorov_zahlen.txt", ALT);
         anmelden("lotto", passwort);
         form->Image24->SetEnabled(true);
-        form->zaehler_Image24 = 2;
+        form->zaehler[24] = 2;
         form->Image24Click(nullptr);
         const bool erfolg = String(passwort) == "geheim";
         EXPECT_EQ(ReadFileBytes(ordner + "dorov_zahlen.txt"), erfolg ? NEU_LOKAL : ALT);
@@ -335,7 +335,7 @@ TEST_F(FtpTest, UpdateButtonTakesTheFtpRouteAndRestoresTheWindowEitherWay)
         EXPECT_TRUE(form->Image24->Enabled());
         EXPECT_TRUE(form->ListBox1->Enabled());
         EXPECT_EQ(zeigt(form->Image24), "web_search24.gif");
-        EXPECT_EQ(form->zaehler_Image24, 0);
+        EXPECT_EQ(form->zaehler[24], 0);
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(HistoryTest, DeletingARunRemovesItsLineAndItsSixFilesOnly)
 {
     laeufe({A, B, "15-08-2009-aus20_Index-1*"});
     waehle(B);
-    form->zaehler_Image15 = 3;
+    form->zaehler[15] = 3;
     form->History_loeschen(nullptr);
 
     EXPECT_EQ(ReadFileBytes(ordner + "history.txt"), String(A) + "\n15-08-2009-aus20_Index-1*\n");
@@ -67,7 +67,7 @@ TEST_F(HistoryTest, DeletingARunRemovesItsLineAndItsSixFilesOnly)
     EXPECT_EQ(form->ListBox1->Items()->Count(), 0);
     EXPECT_EQ(form->Label1->Caption(), "History wird gelöscht!");
     EXPECT_EQ(zeigt(form->Image15), "delete_x24.gif");
-    EXPECT_EQ(form->zaehler_Image15, 0);
+    EXPECT_EQ(form->zaehler[15], 0);
     EXPECT_TRUE(dialoge->Shown().empty());
 }
 

@@ -183,24 +183,24 @@ TEST_F(KnoepfeTest, StepOnePageShowsAsManyPoolLabelsAsThePoolSize)
 TEST_F(KnoepfeTest, ModePictureHoverLoadsOnFirstMoveAndLeaveRestores)
 {
     form->Sarnik_click_(nullptr);
-    form->zaehler_Image2 = 5;
+    form->zaehler[2] = 5;
     form->ggggg(nullptr, 0, 1, 1);
     EXPECT_EQ(zeigt(form->Image3), "s1_u.jpg");
     EXPECT_EQ(form->Label1->Caption(),
               "Schritt 1: Hier werden Zahlen ermittelt und alle möglichen Varianten gebildet!");
-    EXPECT_EQ(form->zaehler_Image3, 1);
-    EXPECT_EQ(form->zaehler_Image2, 0);
+    EXPECT_EQ(form->zaehler[3], 1);
+    EXPECT_EQ(form->zaehler[2], 0);
 
     // Later moves count but load nothing.
     setze_Bild(form->Image3, "anders");
     form->ggggg(nullptr, 0, 2, 2);
     EXPECT_EQ(zeigt(form->Image3), "anders");
-    EXPECT_EQ(form->zaehler_Image3, 2);
+    EXPECT_EQ(form->zaehler[3], 2);
 
     form->qqqq(nullptr);
     EXPECT_EQ(form->Label1->Caption(), "Beschreibung:");
     EXPECT_EQ(zeigt(form->Image3), "s1_.jpg");
-    EXPECT_EQ(form->zaehler_Image3, 0);
+    EXPECT_EQ(form->zaehler[3], 0);
 }
 
 TEST_F(KnoepfeTest, SelectedModePictureKeepsItsPictureOnHover)
@@ -221,7 +221,7 @@ TEST_F(KnoepfeTest, LeavingADisabledPictureChangesNothing)
     form->Image4->SetEnabled(false);
     form->www(nullptr);
     EXPECT_EQ(zeigt(form->Image4), "s2_u.jpg");
-    EXPECT_EQ(form->zaehler_Image4, 1);
+    EXPECT_EQ(form->zaehler[4], 1);
 
     form->start_rt_move(nullptr, 0, 1, 1);
     form->Image8->SetEnabled(false);
@@ -243,17 +243,17 @@ TEST_F(KnoepfeTest, StartPictureHoverTextsAndPictures)
     TForm1& f = *form;
     const Fall faelle[] = {
         {[&] { f.start_sw_move(nullptr, 0, 0, 0); }, [&] { f.start_sw_up(nullptr, mbLeft, 0, 0, 0); },
-         [&] { f.start_sw_leave(nullptr); }, f.Image6, &f.zaehler_Image6, "Sarnik starten?", "start_sw_u.jpg",
+         [&] { f.start_sw_leave(nullptr); }, f.Image6, &f.zaehler[6], "Sarnik starten?", "start_sw_u.jpg",
          "start_sw_.jpg"},
         {[&] { f.start_bl_move(nullptr, 0, 0, 0); }, [&] { f.start_bl_up(nullptr, mbLeft, 0, 0, 0); },
-         [&] { f.start_bl_leave(nullptr); }, f.Image7, &f.zaehler_Image7, "Schritt1 starten?",
-         "start_bl_u.jpg", "start_bl_.jpg"},
+         [&] { f.start_bl_leave(nullptr); }, f.Image7, &f.zaehler[7], "Schritt1 starten?", "start_bl_u.jpg",
+         "start_bl_.jpg"},
         {[&] { f.start_gn_move(nullptr, 0, 0, 0); }, [&] { f.start_gn_up(nullptr, mbLeft, 0, 0, 0); },
-         [&] { f.start_gn_leave(nullptr); }, f.Image9, &f.zaehler_Image9, "Schritt3 starten?",
-         "start_gn_u.jpg", "start_gn_.jpg"},
+         [&] { f.start_gn_leave(nullptr); }, f.Image9, &f.zaehler[9], "Schritt3 starten?", "start_gn_u.jpg",
+         "start_gn_.jpg"},
         {[&] { f.start2_sw_move(nullptr, 0, 0, 0); }, [&] { f.start2_sw_up(nullptr, mbLeft, 0, 0, 0); },
-         [&] { f.start2_sw_leave(nullptr); }, f.Image10, &f.zaehler_Image10, "Archiv Anzeigen?",
-         "start_sw_u.jpg", "start_sw_.jpg"},
+         [&] { f.start2_sw_leave(nullptr); }, f.Image10, &f.zaehler[10], "Archiv Anzeigen?", "start_sw_u.jpg",
+         "start_sw_.jpg"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.text);
@@ -599,7 +599,7 @@ TEST_F(KnoepfeTest, RunButtonsGreyOutPollToTheirBoundAndRestore)
         form->Timer1->SetEnabled(false);
         form->vergleich_beim_Start = true;
         (form.get()->*f.bild)->SetEnabled(true);
-        if (f.handler == &TForm1::start_sw) form->zaehler_Image6 = 3;
+        if (f.handler == &TForm1::start_sw) form->zaehler[6] = 3;
 
         TVirtualClockGuard uhr(EncodeDate(2009, 8, 10) + EncodeTime(12, 0, 0, 0));
         TDebugCapture spuren;
@@ -664,7 +664,7 @@ TEST_F(KnoepfeTest, RunButtonsGreyOutPollToTheirBoundAndRestore)
         EXPECT_EQ(form->vergleich_beim_Start.load(),
                   f.handler == &TForm1::start_rt || f.handler == &TForm1::start_gn);
     }
-    EXPECT_EQ(form->zaehler_Image6, 0);
+    EXPECT_EQ(form->zaehler[6], 0);
     EXPECT_EQ(form->schritt1_aktiv, 1);
 }
 
@@ -772,7 +772,7 @@ TEST_F(KnoepfeAnsichtTest, GapStatisticShowsDrawsSinceEachNumberWasLastDrawn)
     EXPECT_EQ(form->Tabelle2->Cells(1, 7), "1");  // 8
     EXPECT_EQ(form->Tabelle2->Cells(1, 19), "0");  // 20, the extra number
     EXPECT_EQ(zeigt(form->Image10), "start_sw_.jpg");
-    EXPECT_EQ(form->zaehler_Image10, 0);
+    EXPECT_EQ(form->zaehler[10], 0);
 }
 
 TEST_F(KnoepfeAnsichtTest, FrequencyStatisticCountsTheDrawsBeforeTheDate)

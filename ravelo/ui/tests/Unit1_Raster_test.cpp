@@ -214,7 +214,7 @@ TEST_F(RasterTest, SortButtonsSortWithoutTheClickDirectionAndComeBackAsTheyWere)
     struct Fall {
         void (TForm1::*klick)(TObject*);
         TImage* TForm1::*knopf;
-        int TForm1::*zaehler;
+        int zaehler;  // the picture's number
         const char* bild;
         const char* text;
         std::vector<String> zahlen;
@@ -222,25 +222,25 @@ TEST_F(RasterTest, SortButtonsSortWithoutTheClickDirectionAndComeBackAsTheyWere)
     const Fall faelle[] = {
         {&TForm1::Image26Click,
          &TForm1::Image26,
-         &TForm1::zaehler_Image26,
+         26,
          "up_blue24.gif",
          "Aufwärts sortieren!",
          {"2", "1", "3"}},
         {&TForm1::Image27Click,
          &TForm1::Image27,
-         &TForm1::zaehler_Image27,
+         27,
          "down_blue24.gif",
          "Abwärts sortieren!",
          {"3", "1", "2"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.bild);
-        form.get()->*f.zaehler = 4;
+        form->zaehler[f.zaehler] = 4;
         (form.get()->*f.klick)(nullptr);
         EXPECT_EQ(spalte(0), f.zahlen);
         EXPECT_EQ(form->Label1->Caption(), f.text);
         EXPECT_EQ(zeigt(form.get()->*f.knopf), f.bild);
-        EXPECT_EQ(form.get()->*f.zaehler, 0);
+        EXPECT_EQ(form->zaehler[f.zaehler], 0);
         EXPECT_TRUE(abwaerts_sortieren);
     }
 }

@@ -14,37 +14,36 @@ struct Mitglied {
     void (TForm1::*bewegt)(TObject*, TShiftState, int, int);
     void (TForm1::*hoch)(TObject*, TMouseButton, TShiftState, int, int);
     void (TForm1::*verlassen)(TObject*);
-    int TForm1::*zaehler;
+    int zaehler;  // the picture's number
     const char* frage;
     const char* frage_hoch;
 };
 
 const Mitglied MITGLIEDER[] = {
-    {"Image13", "save24", &TForm1::save_profil_move, &TForm1::save_profil_Up, &TForm1::save_profil_leave,
-     &TForm1::zaehler_Image13, "Profil speichern?", "Profil speichern?"},
+    {"Image13", "save24", &TForm1::save_profil_move, &TForm1::save_profil_Up, &TForm1::save_profil_leave, 13,
+     "Profil speichern?", "Profil speichern?"},
     {"Image14", "delete_x24", &TForm1::Profil_loesch_move, &TForm1::Profil_loesch_Up,
-     &TForm1::Profil_loesch_leave, &TForm1::zaehler_Image14, "Profil löschen?", "Profil löschen"},
+     &TForm1::Profil_loesch_leave, 14, "Profil löschen?", "Profil löschen"},
     {"Image15", "delete_x24", &TForm1::Hist_loesch_move, &TForm1::Hist_loesch_Up, &TForm1::Hist_loesch_leave,
-     &TForm1::zaehler_Image15, "History löschen?", "History löschen"},
-    {"Image17", "mail24", &TForm1::mail_move, &TForm1::mail_Up, &TForm1::mail_leave, &TForm1::zaehler_Image17,
+     15, "History löschen?", "History löschen"},
+    {"Image17", "mail24", &TForm1::mail_move, &TForm1::mail_Up, &TForm1::mail_leave, 17,
      "Support kontaktieren?", "Support kontaktieren?"},
-    {"Image18", "help24", &TForm1::Help_move, &TForm1::Help_Up, &TForm1::Help_leave, &TForm1::zaehler_Image18,
-     "Hilfe anzeigen?", "Hilfe anzeigen?"},
-    {"Image19", "print24", &TForm1::Print_move, &TForm1::Print_Up, &TForm1::Print_leave,
-     &TForm1::zaehler_Image19, "Getippte Lottozahlen drucken?", "Getippte Lottozahlen drucken?"},
-    {"Image20", "web_download24", &TForm1::Homepage_move, &TForm1::Hompage_Up, &TForm1::Hompage_leave,
-     &TForm1::zaehler_Image20, "Unser Homepage besuchen?", "Unser Homepage besuchen?"},
-    {"Image23", "edit_table_structure24", &TForm1::archiv_move, &TForm1::archiv_Up, &TForm1::archiv_leave,
-     &TForm1::zaehler_Image23, "Lottozahlen eintragen?", "Lottozahlen eintragen?"},
-    {"Image24", "web_search24", &TForm1::update_move, &TForm1::update_Up, &TForm1::update_leave,
-     &TForm1::zaehler_Image24, "Lottozahlen aus dem Internet aktualisieren?",
-     "Lottozahlen aus dem Internet aktualisieren?"},
-    {"Image26", "up_blue24", &TForm1::up_move, &TForm1::up_up, &TForm1::up_leave, &TForm1::zaehler_Image26,
-     "Aufwärts sortieren?", "Aufwärts sortieren?"},
-    {"Image27", "down_blue24", &TForm1::down_move, &TForm1::down_up, &TForm1::down_leave,
-     &TForm1::zaehler_Image27, "Abwärts sortieren?", "Abwärts sortieren?"},
-    {"Image28", "favorites24", &TForm1::favorites_move, &TForm1::favorites_up, &TForm1::favorites_leave,
-     &TForm1::zaehler_Image28, "Favoritten eingeben?", "Favoritten eingeben?"},
+    {"Image18", "help24", &TForm1::Help_move, &TForm1::Help_Up, &TForm1::Help_leave, 18, "Hilfe anzeigen?",
+     "Hilfe anzeigen?"},
+    {"Image19", "print24", &TForm1::Print_move, &TForm1::Print_Up, &TForm1::Print_leave, 19,
+     "Getippte Lottozahlen drucken?", "Getippte Lottozahlen drucken?"},
+    {"Image20", "web_download24", &TForm1::Homepage_move, &TForm1::Hompage_Up, &TForm1::Hompage_leave, 20,
+     "Unser Homepage besuchen?", "Unser Homepage besuchen?"},
+    {"Image23", "edit_table_structure24", &TForm1::archiv_move, &TForm1::archiv_Up, &TForm1::archiv_leave, 23,
+     "Lottozahlen eintragen?", "Lottozahlen eintragen?"},
+    {"Image24", "web_search24", &TForm1::update_move, &TForm1::update_Up, &TForm1::update_leave, 24,
+     "Lottozahlen aus dem Internet aktualisieren?", "Lottozahlen aus dem Internet aktualisieren?"},
+    {"Image26", "up_blue24", &TForm1::up_move, &TForm1::up_up, &TForm1::up_leave, 26, "Aufwärts sortieren?",
+     "Aufwärts sortieren?"},
+    {"Image27", "down_blue24", &TForm1::down_move, &TForm1::down_up, &TForm1::down_leave, 27,
+     "Abwärts sortieren?", "Abwärts sortieren?"},
+    {"Image28", "favorites24", &TForm1::favorites_move, &TForm1::favorites_up, &TForm1::favorites_leave, 28,
+     "Favoritten eingeben?", "Favoritten eingeben?"},
 };
 
 // A shell that also notes what the button showed while it was asked.
@@ -85,20 +84,20 @@ TEST_F(ToolbarTest, HoverChangesPictureAndTextOncePerVisitAndLeaveRestores)
             ueber();
             EXPECT_EQ(form->Label1->Caption(), "anders");
             EXPECT_EQ(zeigt(b), "anders");
-            EXPECT_EQ(form.get()->*m.zaehler, 2);
+            EXPECT_EQ(form->zaehler[m.zaehler], 2);
 
             (form.get()->*m.verlassen)(b);
             EXPECT_EQ(form->Label1->Caption(), "Beschreibung:");
             EXPECT_EQ(zeigt(b), String(m.stamm) + ".gif");
-            EXPECT_EQ(form.get()->*m.zaehler, 0);
+            EXPECT_EQ(form->zaehler[m.zaehler], 0);
 
             // Disabled, the leave changes nothing.
             ueber();
             b->SetEnabled(false);
             (form.get()->*m.verlassen)(b);
             EXPECT_EQ(zeigt(b), String(m.stamm) + "_h.gif");
-            EXPECT_EQ(form.get()->*m.zaehler, 1);
-            form.get()->*m.zaehler = 0;
+            EXPECT_EQ(form->zaehler[m.zaehler], 1);
+            form->zaehler[m.zaehler] = 0;
             b->SetEnabled(true);
         }
     }
@@ -109,7 +108,7 @@ TEST_F(ToolbarTest, ShellButtonsOpenTheirTargetWhileShowingTheBusyPicture)
     struct Fall {
         void (TForm1::*klick)(TObject*);
         TImage* TForm1::*knopf;
-        int TForm1::*zaehler;
+        int zaehler;  // the picture's number
         const char* stamm;  // "" for the picture without pictures
         const char* text;
         bool mit_fenster;
@@ -117,15 +116,13 @@ TEST_F(ToolbarTest, ShellButtonsOpenTheirTargetWhileShowingTheBusyPicture)
         int anzeige;
     };
     const Fall faelle[] = {
-        {&TForm1::Image20Click, &TForm1::Image20, &TForm1::zaehler_Image20, "web_download24",
-         "Unser Hompage besuchen?", true, "http://localhost/", SW_SHOWDEFAULT},
-        {&TForm1::Image17Click, &TForm1::Image17, &TForm1::zaehler_Image17, "mail24", "Support kontaktieren?",
-         false, "mailto:support@example.com?subject=Anfrage zu Quenzel 2009 v3.3.7 &body=Hallo,%0AGruß",
-         SW_SHOW},
-        {&TForm1::Image18Click, &TForm1::Image18, &TForm1::zaehler_Image18, "help24", "Hilfe anzeigen?", true,
-         "help\\Quenzel_2009.chm", SW_SHOWNORMAL},
-        {&TForm1::Image11Click, &TForm1::Image11, &TForm1::zaehler_Image20, "", nullptr, true,
+        {&TForm1::Image20Click, &TForm1::Image20, 20, "web_download24", "Unser Hompage besuchen?", true,
          "http://localhost/", SW_SHOWDEFAULT},
+        {&TForm1::Image17Click, &TForm1::Image17, 17, "mail24", "Support kontaktieren?", false,
+         "mailto:support@example.com?subject=Anfrage zu Quenzel 2009 v3.3.7 &body=Hallo,%0AGruß", SW_SHOW},
+        {&TForm1::Image18Click, &TForm1::Image18, 18, "help24", "Hilfe anzeigen?", true,
+         "help\\Quenzel_2009.chm", SW_SHOWNORMAL},
+        {&TForm1::Image11Click, &TForm1::Image11, 20, "", nullptr, true, "http://localhost/", SW_SHOWDEFAULT},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.ziel);
@@ -134,7 +131,7 @@ TEST_F(ToolbarTest, ShellButtonsOpenTheirTargetWhileShowingTheBusyPicture)
             std::make_shared<BeobachtendeShell>([&] { return zeigt(b) + "|" + form->Label1->Caption(); });
         SetShell(beobachter);
         form->Label1->SetCaption("Beschreibung:");
-        form.get()->*f.zaehler = 2;
+        form->zaehler[f.zaehler] = 2;
         const std::uint32_t vorher = GetTickCount();
         (form.get()->*f.klick)(nullptr);
 
@@ -149,7 +146,7 @@ TEST_F(ToolbarTest, ShellButtonsOpenTheirTargetWhileShowingTheBusyPicture)
         if (*f.stamm) {
             EXPECT_EQ(beobachter->gesehen[0], String(f.stamm) + "_d.gif|" + f.text);
             EXPECT_EQ(zeigt(b), String(f.stamm) + ".gif");
-            EXPECT_EQ(form.get()->*f.zaehler, 0);
+            EXPECT_EQ(form->zaehler[f.zaehler], 0);
             EXPECT_EQ(GetTickCount() - vorher, 500u);
         } else {
             EXPECT_EQ(beobachter->gesehen[0], "|Beschreibung:");  // no picture change
@@ -163,7 +160,7 @@ TEST_F(ToolbarTest, PrintWritesTheTipListAndPrintsItUnderTheWindowCaption)
     form->ListBox1->Items()->Add("Zahlen überprüft vom:");
     form->ListBox1->Items()->Add("0.  1,  2,  3, 10, 11, 12 ->3");
     dialoge->AddPrintAnswer(true);
-    form->zaehler_Image19 = 2;
+    form->zaehler[19] = 2;
     form->Image19Click(nullptr);
 
     EXPECT_EQ(ReadFileBytes(ordner + "ausdruck.txt"),
@@ -177,7 +174,7 @@ TEST_F(ToolbarTest, PrintWritesTheTipListAndPrintsItUnderTheWindowCaption)
     EXPECT_TRUE(form->ListBox1->Enabled());
     EXPECT_TRUE(form->Image19->Enabled());
     EXPECT_EQ(zeigt(form->Image19), "print24.gif");
-    EXPECT_EQ(form->zaehler_Image19, 0);
+    EXPECT_EQ(form->zaehler[19], 0);
 }
 
 TEST_F(ToolbarTest, CancelledPrintDialogPrintsNothingAndRestoresTheWindow)
@@ -202,7 +199,7 @@ TEST_F(ToolbarTest, DrawEntryDialogGetsThePromptOfTheArchiveAndTheDateOfNow)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eintrag);
         form->RadioGroup1->SetItemIndex(f.eintrag);
-        form->zaehler_Image23 = 2;
+        form->zaehler[23] = 2;
         String gezeigt;
         TDateTime datum = 0;
         int grau = -1;
@@ -221,7 +218,7 @@ TEST_F(ToolbarTest, DrawEntryDialogGetsThePromptOfTheArchiveAndTheDateOfNow)
         EXPECT_EQ(grau, 1);
         EXPECT_EQ(grau_aktiv, 0);
         EXPECT_EQ(form->Label1->Caption(), "Zahlen eintragen?");
-        EXPECT_EQ(form->zaehler_Image23, 0);
+        EXPECT_EQ(form->zaehler[23], 0);
     }
 }
 
@@ -235,14 +232,14 @@ TEST_F(ToolbarTest, FavouritesDialogIsShownOnTheGreyedWindow)
         knopf = form->Label1->Caption();
         dialog.SetModalResult(mrCancel);
     });
-    form->zaehler_Image28 = 2;
+    form->zaehler[28] = 2;
     form->Image28Click(nullptr);
     SetModalHook(nullptr);
     EXPECT_EQ(grau, 1);
     EXPECT_EQ(knopf, "Favoritten eingeben");
     EXPECT_EQ(grau_aktiv, 0);
     EXPECT_EQ(zeigt(form->Image28), "favorites24.gif");
-    EXPECT_EQ(form->zaehler_Image28, 0);
+    EXPECT_EQ(form->zaehler[28], 0);
 }
 
 // The program creates Form5 and Form7 at start-up; the buttons create a dialog of their own
@@ -313,24 +310,24 @@ TEST_F(ToolbarTest, ViewButtonHoverShowsItsHoverPictureOnlyWhenNotSelected)
 {
     ASSERT_EQ(form->archiv_angezeigt, 1);
     form->Image21->Picture()->LoadFromBytes(Testbild("archiv.jpg"));
-    form->zaehler_Image22 = 5;
+    form->zaehler[22] = 5;
     form->g_archiv_move(nullptr, {}, 1, 1);
     EXPECT_EQ(form->Label1->Caption(), "Hier wird das Lottozahlen Archiv angezeigt.");
     EXPECT_EQ(zeigt(form->Image21), "archiv.jpg");
-    EXPECT_EQ(form->zaehler_Image22, 0);
+    EXPECT_EQ(form->zaehler[22], 0);
     form->g_archiv_leave(nullptr);
     EXPECT_EQ(form->Label1->Caption(), "Beschreibung:");
     EXPECT_EQ(zeigt(form->Image21), "archiv.jpg");
-    EXPECT_EQ(form->zaehler_Image21, 1);  // the selected view keeps its count
+    EXPECT_EQ(form->zaehler[21], 1);  // the selected view keeps its count
 
     form->statistik_move(nullptr, {}, 1, 1);
     EXPECT_EQ(form->Label1->Caption(), "Hier wird Statistik der Lottozahlen  angezeigt.");
     EXPECT_EQ(zeigt(form->Image22), "statistik_u.jpg");
-    EXPECT_EQ(form->zaehler_Image21, 0);
+    EXPECT_EQ(form->zaehler[21], 0);
     form->Label1->SetCaption("anders");
     form->statistik_move(nullptr, {}, 1, 1);
     EXPECT_EQ(form->Label1->Caption(), "Hier wird Statistik der Lottozahlen  angezeigt.");  // on every move
     form->statistik_leave(nullptr);
     EXPECT_EQ(zeigt(form->Image22), "statistik_.jpg");
-    EXPECT_EQ(form->zaehler_Image22, 0);
+    EXPECT_EQ(form->zaehler[22], 0);
 }

@@ -123,13 +123,19 @@ TEST_F(Form1Test, FieldsStartValues)
     EXPECT_NE(form->t_Vergleich, nullptr);  // the start-up comparison
     EXPECT_EQ(form->t_Zwischenablage, nullptr);
     const std::vector<std::pair<const char*, int>> zahlen = {
-        {"schritt1_aktiv", form->schritt1_aktiv},           {"schritt2_aktiv", form->schritt2_aktiv},
-        {"schritt3_aktiv", form->schritt3_aktiv},           {"modus_sarnik", form->modus_sarnik},
-        {"modus_schritt1", form->modus_schritt1},           {"modus_schritt2", form->modus_schritt2},
-        {"modus_schritt3", form->modus_schritt3},           {"archiv_angezeigt", form->archiv_angezeigt},
-        {"statistik_angezeigt", form->statistik_angezeigt}, {"anzahl_Varianten", form->anzahl_Varianten},
-        {"zaehler_Image2", form->zaehler_Image2},           {"zaehler_Image10", form->zaehler_Image10},
-        {"zaehler_Image28", form->zaehler_Image28},
+        {"schritt1_aktiv", form->schritt1_aktiv},
+        {"schritt2_aktiv", form->schritt2_aktiv},
+        {"schritt3_aktiv", form->schritt3_aktiv},
+        {"modus_sarnik", form->modus_sarnik},
+        {"modus_schritt1", form->modus_schritt1},
+        {"modus_schritt2", form->modus_schritt2},
+        {"modus_schritt3", form->modus_schritt3},
+        {"archiv_angezeigt", form->archiv_angezeigt},
+        {"statistik_angezeigt", form->statistik_angezeigt},
+        {"anzahl_Varianten", form->anzahl_Varianten},
+        {"zaehler_Image2", form->zaehler[2]},
+        {"zaehler_Image10", form->zaehler[10]},
+        {"zaehler_Image28", form->zaehler[28]},
     };
     // anzahl_Varianten: C(20,6), the start position of TrackBar1.
     const std::vector<int> erwartet = {0, 0, 0, 1, 0, 0, 0, 1, 0, 38760, 0, 0, 0};
@@ -145,6 +151,23 @@ TEST_F(Form1Test, FieldsStartValues)
     EXPECT_EQ(form->programm_ordner, ordner);
     EXPECT_TRUE(DirectoryExists(ordner + "test"));
     EXPECT_EQ(IncludeTrailingPathDelimiter(GetCurrentDir()), ordner);
+}
+
+// The mode pages are one choice: selecting a page deselects the others, and no page can be left
+// without one selected.
+TEST_F(Form1Test, ExactlyOneModePageIsSelected)
+{
+    auto flags = [&] {
+        return std::vector<int>{form->modus_sarnik, form->modus_schritt1, form->modus_schritt2,
+                                form->modus_schritt3};
+    };
+    EXPECT_EQ(flags(), (std::vector<int>{1, 0, 0, 0}));
+    form->modus_schritt2 = 1;
+    EXPECT_EQ(flags(), (std::vector<int>{0, 0, 1, 0}));
+    form->modus_schritt2 = 0;
+    form->modus_sarnik = 0;
+    EXPECT_EQ(flags(), (std::vector<int>{0, 0, 1, 0}));
+    EXPECT_EQ(form->lauf.modus.load(), TModus::Schritt2);
 }
 
 TEST_F(Form1Test, UnitGlobalsStartValues)
