@@ -28,6 +28,76 @@ bool IsIdentifier(const String& s)
                        [&](unsigned char c) { return letter(c) || (c >= '0' && c <= '9'); });
 }
 
+bool IsPascalReservedWord(const String& s)
+{
+    static const char* const kWords[] = {"and",
+                                         "array",
+                                         "as",
+                                         "asm",
+                                         "begin",
+                                         "case",
+                                         "class",
+                                         "const",
+                                         "constructor",
+                                         "destructor",
+                                         "dispinterface",
+                                         "div",
+                                         "do",
+                                         "downto",
+                                         "else",
+                                         "end",
+                                         "except",
+                                         "exports",
+                                         "file",
+                                         "finalization",
+                                         "finally",
+                                         "for",
+                                         "function",
+                                         "goto",
+                                         "if",
+                                         "implementation",
+                                         "in",
+                                         "inherited",
+                                         "initialization",
+                                         "inline",
+                                         "interface",
+                                         "is",
+                                         "label",
+                                         "library",
+                                         "mod",
+                                         "nil",
+                                         "not",
+                                         "object",
+                                         "of",
+                                         "or",
+                                         "out",
+                                         "packed",
+                                         "procedure",
+                                         "program",
+                                         "property",
+                                         "raise",
+                                         "record",
+                                         "repeat",
+                                         "resourcestring",
+                                         "set",
+                                         "shl",
+                                         "shr",
+                                         "string",
+                                         "then",
+                                         "threadvar",
+                                         "to",
+                                         "try",
+                                         "type",
+                                         "unit",
+                                         "until",
+                                         "uses",
+                                         "var",
+                                         "while",
+                                         "with",
+                                         "xor"};
+    return std::any_of(std::begin(kWords), std::end(kWords), [&](const char* w) { return SameText(s, w); });
+}
+
 }  // namespace
 
 TformAppWizard::TformAppWizard(TComponent* AOwner, bool isCpp) : TForm(AOwner), IsCpp(isCpp)
@@ -140,7 +210,7 @@ void TformAppWizard::EditDirChange(TObject*) { ShowFieldState(); }
 void TformAppWizard::ShowFieldState()
 {
     butnOk->SetEnabled(true);
-    const String problem = FieldProblem(editProject->Text(), editDir->Text());
+    const String problem = FieldProblem(editProject->Text(), editDir->Text(), IsCpp);
     if (Trim(editProject->Text()).empty()) {
         LabelWarning->SetCaption(sProjectNameRequired);
         LabelWarning->Show();
@@ -157,11 +227,13 @@ void TformAppWizard::ShowFieldState()
     }
 }
 
-String TformAppWizard::FieldProblem(const String& name, const String& dir)
+String TformAppWizard::FieldProblem(const String& name, const String& dir, bool isCpp)
 {
     if (Trim(name).empty()) return "Project name required";
     if (!IsIdentifier(name))
         return "Project name \"" + name + "\" is no identifier (a letter or _, then letters, digits or _)";
+    if (!isCpp && IsPascalReservedWord(name))
+        return "Project name \"" + name + "\" is a reserved word of Pascal";
     if (name.size() > kMaxProjectName)
         return Format("Project name is too long (%d characters, at most %d)",
                       {static_cast<int>(name.size()), static_cast<int>(kMaxProjectName)});
@@ -180,7 +252,7 @@ void TformAppWizard::rgrpProjectOnClick(TObject*)
 
 void TformAppWizard::actnOkExecute(TObject*)
 {
-    const String problem = FieldProblem(editProject->Text(), editDir->Text());
+    const String problem = FieldProblem(editProject->Text(), editDir->Text(), IsCpp);
     if (!problem.empty()) throw Exception(problem);
     CreateUserSession = chkbSession->Checked();
     UseServerManager = chkbServerManager->Checked();

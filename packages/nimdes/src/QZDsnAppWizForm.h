@@ -41,8 +41,9 @@ public:
     void actnOkExecute(TObject* Sender);
     // What is wrong with the project name or folder, naming the field; "" when nothing. The
     // name must be an identifier that makes file names; the folder must not be empty, and a
-    // relative one (taken from the host's project folder) must not lead out of it.
-    static String FieldProblem(const String& name, const String& dir);
+    // relative one (taken from the host's project folder) must not lead out of it. A Pascal
+    // project's name is no reserved word either: it stands after "program".
+    static String FieldProblem(const String& name, const String& dir, bool isCpp = true);
 
     bool IsCpp;
     TQZAppType AppType = atStandAlone;

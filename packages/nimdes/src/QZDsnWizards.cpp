@@ -1,5 +1,7 @@
 #include "QZDsnWizards.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 
@@ -19,6 +21,28 @@ namespace QZDsnWizard {
 namespace {
 TIntfPtr<IQGalleryCategory> gCategory[2];  // Pascal, C++
 TOwnGalleryCategories gOwnCategories;
+
+// The units a Pascal source's first uses clause names ("Unit1 in 'Unit1.pas'" gives Unit1).
+std::vector<String> UsedUnits(const String& source)
+{
+    auto identChar = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; };
+    std::size_t at = 0;
+    const String lower = LowerCase(source);
+    while ((at = lower.find("uses", at)) != String::npos &&
+           ((at > 0 && identChar(lower[at - 1])) || (at + 4 < lower.size() && identChar(lower[at + 4]))))
+        at += 4;
+    std::vector<String> units;
+    if (at == String::npos) return units;
+    const std::size_t end = source.find(';', at);
+    for (std::size_t p = at + 4; p < end && p < source.size();) {
+        while (p < end && !identChar(source[p])) ++p;
+        std::size_t q = p;
+        while (q < end && identChar(source[q])) ++q;
+        if (q > p) units.push_back(source.substr(p, q - p));
+        p = std::min(source.find(',', q), end);
+    }
+    return units;
+}
 }  // namespace
 
 String GetIDEProjectPath()
@@ -123,14 +147,12 @@ void TQZApplicationWizard::Execute()
     dlg->Init();
     if (dlg->ShowModal() != mrOk) return;
     // The dialog refuses these already; the settings never take a name or folder it would not.
-    const String problem = TformAppWizard::FieldProblem(dlg->ProjectName, dlg->ProjectDir);
+    const String problem = TformAppWizard::FieldProblem(dlg->ProjectName, dlg->ProjectDir, IsCpp);
     if (!problem.empty()) throw Exception(problem + ": the project is not created");
-    const TQZWizardSettings old = Settings();
+    // A project that is not made leaves the settings as they were.
+    TScopeGuard restore([old = Settings()] { Settings() = old; });
     auto& s = Settings();
-    auto refuse = [&](const String& why) {
-        Settings() = old;
-        throw EInOutError(why + ": the project is not created");
-    };
+    auto refuse = [&](const String& why) { throw EInOutError(why + ": the project is not created"); };
     // The folder may hold files of the user's own: the new unit takes a name free there.
     s.ProjectDir = IncludeTrailingPathDelimiter(ProjectsRelativePath(dlg->ProjectDir));
     TakeNewNames("QZForm", s.ProjectDir);
@@ -148,11 +170,17 @@ void TQZApplicationWizard::Execute()
     for (std::size_t i = 1; i < files.size(); ++i)
         if (SameText(ChangeFileExt(ExtractFileName(files[i]), ""), s.ProjectName))
             refuse("Project name \"" + s.ProjectName + "\" is the name of one of the project's units");
+    // ... or of a unit its source uses ("Forms", "QZMain")
+    if (!IsCpp)
+        for (const String& unit : UsedUnits(creator->GetSource()->Source()))
+            if (SameText(unit, s.ProjectName))
+                refuse("Project name \"" + s.ProjectName + "\" is the name of a unit the project uses");
     // The other names are fixed: a file of one of them is the user's, and nothing is made.
     for (const String& f : files)
         if (FileExists(f)) refuse("The file " + f + " already exists");
-    if (!ForceDirectories(s.ProjectDir)) throw EInOutError("Cannot create the folder " + s.ProjectDir);
+    if (!ForceDirectories(s.ProjectDir)) refuse("Cannot create the folder " + s.ProjectDir);
     auto project = ms->CreateProject(creator.get());
+    restore.Dismiss();
     if (IsCpp) SetupProject(project.get());
 }
 

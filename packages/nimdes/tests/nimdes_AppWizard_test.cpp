@@ -129,6 +129,13 @@ TEST(nimdes_AppWizard, FieldProblemsNameTheField)
     for (const auto& c : cases)
         EXPECT_EQ(TformAppWizard::FieldProblem(c.Name, c.Dir), c.Problem) << c.Name << " in " << c.Dir;
     EXPECT_EQ(TformAppWizard::FieldProblem(String(240, 'a'), "Shop"), "");
+    // a Pascal project's name stands after "program": no reserved word, in any letter case
+    for (const char* word : {"begin", "END", "Program", "uses", "string"}) {
+        EXPECT_EQ(TformAppWizard::FieldProblem(word, "Shop", false),
+                  "Project name \"" + String(word) + "\" is a reserved word of Pascal");
+        EXPECT_EQ(TformAppWizard::FieldProblem(word, "Shop", true), "") << word;  // C++ has no program line
+    }
+    EXPECT_EQ(TformAppWizard::FieldProblem("Beginner", "Shop", false), "");
 }
 
 // The dialog shows the problem as the user types; OK then says it instead of closing.

@@ -304,9 +304,12 @@ TEST(nimdes_EditorsHost, ApplicationWizardRefusesBadNamesAndFoldersBeforeWriting
     // the test's folder holds the project folder: nothing above that is written either
     const String base = FreshTestDir(), dir = base + "projects/";
     ASSERT_TRUE(ForceDirectories(dir));
-    const struct {
+    struct Case {
         String Name, Dir, Error;
-    } cases[] = {
+        bool PascalOnly = false;  // a Pascal project's name stands after "program" and beside its uses
+        String Kind = "StandAlone Application";
+    };
+    const Case cases[] = {
         {String(300, 'a'), "Shop", "Project name is too long (300 characters, at most 240)"},
         {"../escape", "Shop", "Project name \"../escape\" is no identifier"},
         {"My Shop", "Shop", "Project name \"My Shop\" is no identifier"},
@@ -319,14 +322,21 @@ TEST(nimdes_EditorsHost, ApplicationWizardRefusesBadNamesAndFoldersBeforeWriting
          "Project name \"UserSessionUnit\" is the name of one of the project's units"},
         {"datamoduleunit", "Shop",
          "Project name \"datamoduleunit\" is the name of one of the project's units"},
+        {"begin", "Shop", "Project name \"begin\" is a reserved word of Pascal", true},
+        {"QZMain", "Shop", "Project name \"QZMain\" is the name of a unit the project uses", true},
+        {"forms", "Shop", "Project name \"forms\" is the name of a unit the project uses", true},
+        {"ISAPIApp", "Shop", "Project name \"ISAPIApp\" is the name of a unit the project uses", true,
+         "ISAPI Extension"},
     };
     for (const char* id : {"Pelmor.QZApplicationWizard_KVT", "Pelmor.QZApplicationWizard"})
         for (const auto& c : cases) {
+            if (c.PascalOnly && String(id).ends_with("_KVT")) continue;
             auto before = FilesBelow(base);
             before.erase("projects/answers.txt");
             auto r = Idehost(String("form.formAppWizard=butnOk\nform.formAppWizard.chkbPool=true\n") +
                                  "form.formAppWizard.editProject=" + c.Name +
-                                 "\nform.formAppWizard.editDir=" + c.Dir + "\n",
+                                 "\nform.formAppWizard.editDir=" + c.Dir +
+                                 "\nform.formAppWizard.rgrpProject=" + c.Kind + "\n",
                              {"load", "nimdes", "new", id, "Nimbrel Application Wizard"}, dir);
             EXPECT_EQ(r.Status, 1) << id << " " << c.Name;
             EXPECT_NE(r.Err.find(c.Error), String::npos) << r.Err;
