@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ja) h.dialoge().AddAnswer(mrYes);
         if (!h.form().version_pruefen()) std::abort();  // the page is there
         const auto gezeigt = h.dialoge().Shown();
-        const bool offen = TIniFile(h.Datei("environment.ini")).ReadString("Allgemein", "Update", "") == "true";
+        const bool offen =
+            TIniFile(h.Datei("environment.ini")).ReadString("Allgemein", "Update", "") == "true";
         if (gezeigt.size() > 1) std::abort();
         if (gezeigt.empty()) {
             if (!offen || !update_hinweis || shell->Requests().size() != geoeffnet) std::abort();
