@@ -234,7 +234,10 @@ TEST_F(host_Services, ThePascalNewItemsCategoryIsTheHosts)
 // A creator whose texts are given by the test; one of them may fail.
 class TTestCreator : public TDefaultCreator {
 public:
-    TTestCreator(String file, bool failForm) : FFile(std::move(file)), FFailForm(failForm) {}
+    TTestCreator(String file, bool failForm, String form = "form")
+        : FFile(std::move(file)), FFailForm(failForm), FForm(std::move(form))
+    {
+    }
     String GetFileName() override { return FFile; }
     String GetFormName() override { return "Test1"; }
     TIntfPtr<IQSourceFile> GetSource() override { return Make(".cpp", "source"); }
@@ -242,7 +245,7 @@ public:
     TIntfPtr<IQSourceFile> GetForm() override
     {
         if (FFailForm) throw EHostError("form refused");
-        return Make(".zfm", "form");
+        return Make(".zfm", FForm.c_str());
     }
 
 private:
@@ -252,6 +255,7 @@ private:
     }
     String FFile;
     bool FFailForm;
+    String FForm;
 };
 
 TEST_F(host_Services, ModuleServicesReceiveNamesThenTexts)
@@ -273,6 +277,36 @@ TEST_F(host_Services, ModuleServicesReceiveNamesThenTexts)
     EXPECT_THROW(ModuleServices()->CreateModule(bad.get(), nullptr), EHostError);
     EXPECT_EQ(ReceivedFiles().size(), 3u);
     EXPECT_EQ(MainProjectGroup()->CurrentModule().get(), m.get());
+}
+
+// A rename writes the new name where the root's name stands, whatever blanks are around it, and
+// renaming it back gives the form file as it was.
+TEST_F(host_Services, RenamingTheRootReplacesItsNameAndNothingBesideIt)
+{
+    struct Fall {
+        const char* form;
+        const char* renamed;
+    };
+    const Fall faelle[] = {
+        {"object Test1: TTest1\r\nend\r\n", "object Neu: TNeu\r\nend\r\n"},
+        {"object  Test1 : TTest1\r\nend\r\n", "object  Neu : TNeu\r\nend\r\n"},
+        {"  inherited \tTest1:TTest1\n  object B: TButton\n  end\nend\n",
+         "  inherited \tNeu:TNeu\n  object B: TButton\n  end\nend\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.form);
+        TIntfPtr<IQModuleCreator> c(new TTestCreator(dir + "Mine.cpp", false, f.form));
+        auto m = ModuleServices()->CreateModule(c.get(), nullptr);
+        TIntfPtr<IQFormModule> form;
+        ASSERT_TRUE(Supports(m.get(), form));
+        EXPECT_EQ(form->RootName(), "Test1");
+        form->RenameRoot("Neu");
+        EXPECT_EQ(m->File(2)->Source(), f.renamed);
+        EXPECT_EQ(form->RootName(), "Neu");
+        form->RenameRoot("Test1");
+        EXPECT_EQ(m->File(2)->Source(), f.form);
+        MainProjectGroup()->CloseAll(0);
+    }
 }
 
 TEST_F(host_Services, UniqueNamesSkipOpenModulesAndFiles)

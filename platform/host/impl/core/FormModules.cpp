@@ -25,8 +25,10 @@ TFormLine ReadFormLine(const String& text, std::size_t from, std::size_t to)
         if (text.compare(p, w.size(), w) != 0) continue;
         const std::size_t colon = text.find(':', p);
         if (colon == String::npos || colon >= to) return l;
-        l.NamePos = p + w.size();
-        l.Name = Trim(text.substr(l.NamePos, colon - l.NamePos));
+        // the name's own place: a rename writes over it and nothing beside it
+        const String named = text.substr(p + w.size(), colon - p - w.size()), rest = TrimLeft(named);
+        l.NamePos = p + w.size() + named.size() - rest.size();
+        l.Name = TrimRight(rest);
         l.ClassPos = colon + 1;
         while (l.ClassPos < to && text[l.ClassPos] == ' ') ++l.ClassPos;
         std::size_t e = l.ClassPos;
