@@ -11,9 +11,23 @@
 #include "rtl/Files.h"
 #include "zub/Layout.h"
 #include "host/PropertyEditors.h"
+#include "raster/PixelCanvas.h"
 #include "zub/Forms.h"
 
 namespace hostimpl {
+namespace {
+
+// A class of the palette or a registered class; nullptr when none has the name.
+TComponentClass FindClass(const String& name)
+{
+    if (TComponentClass c = GetComponentClass(name)) return c;
+    for (const TPalettePage& p : PalettePages())
+        for (TComponentClass c : p.Classes)
+            if (SameText(c->ClassName, name)) return c;
+    return nullptr;
+}
+
+}  // namespace
 
 struct TDesignSession::TImpl {
     std::unique_ptr<TForm> Form;
@@ -56,15 +70,6 @@ struct TDesignSession::TImpl {
         return it->second;
     }
 
-    // A class of the palette or a registered class; nullptr when none has the name.
-    static TComponentClass FindClass(const String& name)
-    {
-        if (TComponentClass c = GetComponentClass(name)) return c;
-        for (const TPalettePage& p : PalettePages())
-            for (TComponentClass c : p.Classes)
-                if (SameText(c->ClassName, name)) return c;
-        return nullptr;
-    }
     // A form's class: a registered one, or the base class of a designer kind.
     static TComponentClass FormClass(const String& name)
     {
@@ -259,6 +264,18 @@ struct TDesignSession::TImpl {
         out << "  selected: " << (s.empty() ? String("-") : s.front()->Name()) << "\n";
     }
 };
+
+void RenderLayout(const String& layoutFile, const String& pictureFile)
+{
+    const String text = ReadFileBytes(layoutFile);
+    // The form and its controls are gone before a package that made them can be unloaded.
+    TForm form(nullptr);
+    ReadLayout(&form, text, [](const String& name) -> TComponentFactory {
+        TComponentClass c = FindClass(name);
+        return c ? c->Create : nullptr;
+    });
+    PaintFormPicture(&form).SaveToPngFile(pictureFile);
+}
 
 TDesignSession::TDesignSession() : F(std::make_unique<TImpl>()) {}
 TDesignSession::~TDesignSession() = default;

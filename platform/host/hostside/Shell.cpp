@@ -302,7 +302,7 @@ public:
     void Render(std::vector<String>& a)
     {
         Need(a.size() == 2);
-        RenderForm(a[0], a[1]);
+        RenderLayout(a[0], a[1]);
         FOut << "rendered " << a[1] << "\n";
     }
 
@@ -419,24 +419,6 @@ private:
         }
         dialog.Close(ok);
         FOut << (ok ? "options saved" : "options cancelled") << "\n";
-    }
-
-    // The form designer's view of a form: the layout's classes are those of the palette and the
-    // registered classes, each control paints itself as at design time; the picture is a PNG.
-    static void RenderForm(const String& layoutFile, const String& pictureFile)
-    {
-        const String text = ReadFileBytes(layoutFile);
-        auto findClass = [](const String& name) -> TComponentFactory {
-            if (TComponentClass c = GetComponentClass(name)) return c->Create;
-            for (const TPalettePage& page : PalettePages())
-                for (TComponentClass c : page.Classes)
-                    if (SameText(c->ClassName, name)) return c->Create;
-            return nullptr;
-        };
-        // The form and its controls are gone before a package that made them can be unloaded.
-        TForm form(nullptr);
-        ReadLayout(&form, text, findClass);
-        PaintFormPicture(&form).SaveToPngFile(pictureFile);
     }
 
     void ListGallery()

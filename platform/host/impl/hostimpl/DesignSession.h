@@ -29,4 +29,8 @@ private:
     std::unique_ptr<TImpl> F;
 };
 
+// The form designer's view of a layout: its classes are those of the palette and the registered
+// classes, each control paints itself as at design time; the picture is a PNG.
+void RenderLayout(const String& layoutFile, const String& pictureFile);
+
 }  // namespace hostimpl
