@@ -1,6 +1,8 @@
 // Main of every test program: each process gets its own scratch folders for HOME, the XDG
-// folders, the program folder and the Windows-directory stand-in, so no test touches the user's
-// files and tests that ctest runs in parallel never share a folder.
+// folders, TMPDIR, the program folder and the Windows-directory stand-in, so no test touches the
+// user's files, tests that ctest runs in parallel never share a folder, and nothing a run leaves in
+// a fixed place below /tmp (a root run's folder is not writable for a later unprivileged one)
+// reaches another run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
     set("HOME", scratch);
     set("XDG_DATA_HOME", scratch / "data");
     set("XDG_CONFIG_HOME", scratch / "config");
+    set("TMPDIR", scratch / "tmp");
     set("RAVELO_HOME", scratch / "program");
     set("RAVELO_WINDIR", scratch / "windows");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

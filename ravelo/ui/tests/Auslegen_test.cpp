@@ -11,6 +11,7 @@
 
 #include "Auslegen.h"
 #include "testsupport/Files.h"
+#include "testsupport/TestDir.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ class Auslegen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char vorlage[] = "/tmp/ravelo-auslegen-XXXXXX";
-        ASSERT_NE(::mkdtemp(vorlage), nullptr);
-        basis = vorlage;
+        basis = FreshTestDir();
         assets = basis / "assets";
         gebaut = basis / "built";
         ordner = basis / "Quenzel 2009";

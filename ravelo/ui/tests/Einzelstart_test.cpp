@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "Einzelstart.h"
+#include "testsupport/TestDir.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ class Einzelstart : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char vorlage[] = "/tmp/ravelo-einzelstart-XXXXXX";
-        ASSERT_NE(::mkdtemp(vorlage), nullptr);
-        ordner = vorlage;
+        // without the trailing "/": the first test names the folder both ways
+        ordner = std::filesystem::path(FreshTestDir()).parent_path();
     }
     void TearDown() override { std::filesystem::remove_all(ordner); }
     std::string ordner;
