@@ -1,4 +1,5 @@
 #include "zub/Buttons.h"
+#include "LayoutTable.h"
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner)
 {
@@ -35,20 +36,16 @@ void TSpeedButton::Click()
 
 bool TSpeedButton::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Flat"))
-        SetFlat(v.AsBool());
-    else if (SameText(name, "GroupIndex"))
-        SetGroupIndex(v.AsInt());
-    else if (SameText(name, "Down"))
-        SetDown(v.AsBool());
-    else if (SameText(name, "AllowAllUp"))
-        SetAllowAllUp(v.AsBool());
-    else if (SameText(name, "Glyph.Data"))
-        LoadLayoutPicture(FGlyph, v);
-    else if (SameText(name, "NumGlyphs") || SameText(name, "Layout") || SameText(name, "Spacing") ||
-             SameText(name, "Margin"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TSpeedButton> properties[] = {
+        {"Flat", [](TSpeedButton& c, const TLayoutValue& v) { c.SetFlat(v.AsBool()); }},
+        {"GroupIndex", [](TSpeedButton& c, const TLayoutValue& v) { c.SetGroupIndex(v.AsInt()); }},
+        {"Down", [](TSpeedButton& c, const TLayoutValue& v) { c.SetDown(v.AsBool()); }},
+        {"AllowAllUp", [](TSpeedButton& c, const TLayoutValue& v) { c.SetAllowAllUp(v.AsBool()); }},
+        {"Glyph.Data", [](TSpeedButton& c, const TLayoutValue& v) { LoadLayoutPicture(c.FGlyph, v); }},
+        {"NumGlyphs", nullptr},
+        {"Layout", nullptr},
+        {"Spacing", nullptr},
+        {"Margin", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }

@@ -5,6 +5,7 @@
 
 #include "rtl/Files.h"
 #include "zub/Printers.h"
+#include "LayoutTable.h"
 
 // ---- TTrackBar
 
@@ -55,22 +56,24 @@ void TTrackBar::SetOrientation(TTrackBarOrientation o) { Put(FOrientation, o, TP
 
 bool TTrackBar::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Min"))
-        SetMin(v.AsInt());
-    else if (SameText(name, "Max"))
-        SetMax(v.AsInt());
-    else if (SameText(name, "Position"))
-        SetPosition(v.AsInt());
-    else if (SameText(name, "Frequency"))
-        SetFrequency(v.AsInt());
-    else if (SameText(name, "Orientation"))
-        SetOrientation(static_cast<TTrackBarOrientation>(LayoutEnum(v, {"trHorizontal", "trVertical"})));
-    else if (SameText(name, "TickStyle") || SameText(name, "TickMarks") || SameText(name, "PageSize") ||
-             SameText(name, "LineSize") || SameText(name, "ThumbLength") || SameText(name, "SliderVisible"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TTrackBar> properties[] = {
+        {"Min", [](TTrackBar& c, const TLayoutValue& v) { c.SetMin(v.AsInt()); }},
+        {"Max", [](TTrackBar& c, const TLayoutValue& v) { c.SetMax(v.AsInt()); }},
+        {"Position", [](TTrackBar& c, const TLayoutValue& v) { c.SetPosition(v.AsInt()); }},
+        {"Frequency", [](TTrackBar& c, const TLayoutValue& v) { c.SetFrequency(v.AsInt()); }},
+        {"Orientation",
+         [](TTrackBar& c, const TLayoutValue& v) {
+             c.SetOrientation(
+                 static_cast<TTrackBarOrientation>(LayoutEnum(v, {"trHorizontal", "trVertical"})));
+         }},
+        {"TickStyle", nullptr},
+        {"TickMarks", nullptr},
+        {"PageSize", nullptr},
+        {"LineSize", nullptr},
+        {"ThumbLength", nullptr},
+        {"SliderVisible", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TProgressBar
@@ -121,19 +124,15 @@ void TProgressBar::StepIt()
 
 bool TProgressBar::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Min"))
-        SetMin(v.AsInt());
-    else if (SameText(name, "Max"))
-        SetMax(v.AsInt());
-    else if (SameText(name, "Position"))
-        SetPosition(v.AsInt());
-    else if (SameText(name, "Step"))
-        SetStep(v.AsInt());
-    else if (SameText(name, "Smooth") || SameText(name, "Orientation"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TProgressBar> properties[] = {
+        {"Min", [](TProgressBar& c, const TLayoutValue& v) { c.SetMin(v.AsInt()); }},
+        {"Max", [](TProgressBar& c, const TLayoutValue& v) { c.SetMax(v.AsInt()); }},
+        {"Position", [](TProgressBar& c, const TLayoutValue& v) { c.SetPosition(v.AsInt()); }},
+        {"Step", [](TProgressBar& c, const TLayoutValue& v) { c.SetStep(v.AsInt()); }},
+        {"Smooth", nullptr},
+        {"Orientation", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TDateTimePicker
@@ -199,24 +198,31 @@ void TDateTimePicker::UserSetDateTime(TDateTime t)
 
 bool TDateTimePicker::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Date"))
-        SetDate(TDateTime(v.AsFloat()));
-    else if (SameText(name, "Time")) {
-        std::lock_guard g(Lock());
-        double f = v.AsFloat();
-        SetDateTime(TDateTime(std::floor(FDateTime.Val) + (f - std::floor(f))));
-    } else if (SameText(name, "DateTime"))
-        SetDateTime(TDateTime(v.AsFloat()));
-    else if (SameText(name, "Kind"))
-        SetKind(static_cast<TDateTimeKind>(LayoutEnum(v, {"dtkDate", "dtkTime"})));
-    else if (SameText(name, "DateFormat"))
-        SetDateFormat(static_cast<TDTDateFormat>(LayoutEnum(v, {"dfShort", "dfLong"})));
-    else if (SameText(name, "DateMode") || SameText(name, "CalAlignment") || SameText(name, "ShowCheckbox") ||
-             SameText(name, "Checked") || SameText(name, "ParseInput"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TDateTimePicker> properties[] = {
+        {"Date", [](TDateTimePicker& c, const TLayoutValue& v) { c.SetDate(TDateTime(v.AsFloat())); }},
+        {"Time",
+         [](TDateTimePicker& c, const TLayoutValue& v) {
+             std::lock_guard g(c.Lock());
+             double f = v.AsFloat();
+             c.SetDateTime(TDateTime(std::floor(c.FDateTime.Val) + (f - std::floor(f))));
+         }},
+        {"DateTime",
+         [](TDateTimePicker& c, const TLayoutValue& v) { c.SetDateTime(TDateTime(v.AsFloat())); }},
+        {"Kind",
+         [](TDateTimePicker& c, const TLayoutValue& v) {
+             c.SetKind(static_cast<TDateTimeKind>(LayoutEnum(v, {"dtkDate", "dtkTime"})));
+         }},
+        {"DateFormat",
+         [](TDateTimePicker& c, const TLayoutValue& v) {
+             c.SetDateFormat(static_cast<TDTDateFormat>(LayoutEnum(v, {"dfShort", "dfLong"})));
+         }},
+        {"DateMode", nullptr},
+        {"CalAlignment", nullptr},
+        {"ShowCheckbox", nullptr},
+        {"Checked", nullptr},
+        {"ParseInput", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TAnimate
@@ -306,22 +312,18 @@ void TAnimate::SetRepetitions(int n) { Put(FRepetitions, n, TProp::Style); }
 
 bool TAnimate::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "FileName"))
-        SetFileName(v.AsString());
-    else if (SameText(name, "StartFrame"))
-        SetStartFrame(v.AsInt());
-    else if (SameText(name, "StopFrame"))
-        SetStopFrame(v.AsInt());
-    else if (SameText(name, "Repetitions"))
-        SetRepetitions(v.AsInt());
-    else if (SameText(name, "Active"))
-        SetActive(v.AsBool());
-    else if (SameText(name, "Center") || SameText(name, "CommonAVI") || SameText(name, "Timers") ||
-             SameText(name, "AutoSize"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TAnimate> properties[] = {
+        {"FileName", [](TAnimate& c, const TLayoutValue& v) { c.SetFileName(v.AsString()); }},
+        {"StartFrame", [](TAnimate& c, const TLayoutValue& v) { c.SetStartFrame(v.AsInt()); }},
+        {"StopFrame", [](TAnimate& c, const TLayoutValue& v) { c.SetStopFrame(v.AsInt()); }},
+        {"Repetitions", [](TAnimate& c, const TLayoutValue& v) { c.SetRepetitions(v.AsInt()); }},
+        {"Active", [](TAnimate& c, const TLayoutValue& v) { c.SetActive(v.AsBool()); }},
+        {"Center", nullptr},
+        {"CommonAVI", nullptr},
+        {"Timers", nullptr},
+        {"AutoSize", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TRichEdit
@@ -338,7 +340,10 @@ void TRichEdit::Print(const String& title)
 
 bool TRichEdit::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "HideSelection") || SameText(name, "HideScrollBars") || SameText(name, "Zoom"))
-        return true;
-    return TMemo::SetLayoutProperty(name, v);
+    static const TLayoutProperty<TRichEdit> properties[] = {
+        {"HideSelection", nullptr},
+        {"HideScrollBars", nullptr},
+        {"Zoom", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TMemo::SetLayoutProperty(name, v);
 }

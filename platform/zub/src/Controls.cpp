@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "rtl/ScopeGuard.h"
+#include "LayoutTable.h"
 
 // ---- TControl
 
@@ -367,66 +368,57 @@ TFontStyles LayoutFontStyles(const TLayoutValue& v)
 
 // Properties a layout may carry that the model has no use for (they only matter to a desktop's
 // own window handling); accepted so layouts read as written.
-static bool IgnoredLayoutProperty(const String& name)
-{
-    static const char* names[] = {"TabOrder",       "TabStop",        "ParentFont",       "ParentColor",
-                                  "ParentShowHint", "Font.Charset",   "Font.Pitch",       "PixelsPerInch",
-                                  "TextHeight",     "OldCreateOrder", "DesignSize",       "Anchors",
-                                  "ExplicitLeft",   "ExplicitTop",    "ExplicitWidth",    "ExplicitHeight",
-                                  "Ctl3D",          "ParentCtl3D",    "ParentBackground", "DoubleBuffered",
-                                  "HelpContext",    "BiDiMode",       "ParentBiDiMode",   "ImeName"};
-    for (const char* n : names)
-        if (SameText(n, name)) return true;
-    return false;
-}
-
 bool TControl::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Left"))
-        SetLeft(v.AsInt());
-    else if (SameText(name, "Top"))
-        SetTop(v.AsInt());
-    else if (SameText(name, "Width"))
-        SetWidth(v.AsInt());
-    else if (SameText(name, "Height"))
-        SetHeight(v.AsInt());
-    else if (SameText(name, "ClientWidth"))
-        SetClientWidth(v.AsInt());
-    else if (SameText(name, "ClientHeight"))
-        SetClientHeight(v.AsInt());
-    else if (SameText(name, "Visible"))
-        SetVisible(v.AsBool());
-    else if (SameText(name, "Enabled"))
-        SetEnabled(v.AsBool());
-    else if (SameText(name, "Caption") || SameText(name, "Text"))
-        SetText(v.AsString());
-    else if (SameText(name, "Hint"))
-        SetHint(v.AsString());
-    else if (SameText(name, "ShowHint"))
-        SetShowHint(v.AsBool());
-    else if (SameText(name, "Color"))
-        SetColor(LayoutColor(v));
-    else if (SameText(name, "Font.Color"))
-        FFont.SetColor(LayoutColor(v));
-    else if (SameText(name, "Font.Name"))
-        FFont.SetName(v.AsString());
-    else if (SameText(name, "Font.Size"))
-        FFont.SetSize(v.AsInt());
-    else if (SameText(name, "Font.Height"))
-        FFont.SetHeight(v.AsInt());
-    else if (SameText(name, "Font.Style"))
-        FFont.SetStyle(LayoutFontStyles(v));
-    else if (SameText(name, "Cursor"))
-        SetCursor(LayoutCursor(v));
-    else if (SameText(name, "Tag"))
-        SetTag(v.AsInt());
-    else if (SameText(name, "Transparent"))
-        SetTransparent(v.AsBool());
-    else if (IgnoredLayoutProperty(name))
-        return true;
-    else
-        return false;
-    return true;
+    static constexpr auto setCaption = [](TControl& c, const TLayoutValue& v) { c.SetText(v.AsString()); };
+    static const TLayoutProperty<TControl> properties[] = {
+        {"Left", [](TControl& c, const TLayoutValue& v) { c.SetLeft(v.AsInt()); }},
+        {"Top", [](TControl& c, const TLayoutValue& v) { c.SetTop(v.AsInt()); }},
+        {"Width", [](TControl& c, const TLayoutValue& v) { c.SetWidth(v.AsInt()); }},
+        {"Height", [](TControl& c, const TLayoutValue& v) { c.SetHeight(v.AsInt()); }},
+        {"ClientWidth", [](TControl& c, const TLayoutValue& v) { c.SetClientWidth(v.AsInt()); }},
+        {"ClientHeight", [](TControl& c, const TLayoutValue& v) { c.SetClientHeight(v.AsInt()); }},
+        {"Visible", [](TControl& c, const TLayoutValue& v) { c.SetVisible(v.AsBool()); }},
+        {"Enabled", [](TControl& c, const TLayoutValue& v) { c.SetEnabled(v.AsBool()); }},
+        {"Caption", setCaption},
+        {"Text", setCaption},
+        {"Hint", [](TControl& c, const TLayoutValue& v) { c.SetHint(v.AsString()); }},
+        {"ShowHint", [](TControl& c, const TLayoutValue& v) { c.SetShowHint(v.AsBool()); }},
+        {"Color", [](TControl& c, const TLayoutValue& v) { c.SetColor(LayoutColor(v)); }},
+        {"Font.Color", [](TControl& c, const TLayoutValue& v) { c.FFont.SetColor(LayoutColor(v)); }},
+        {"Font.Name", [](TControl& c, const TLayoutValue& v) { c.FFont.SetName(v.AsString()); }},
+        {"Font.Size", [](TControl& c, const TLayoutValue& v) { c.FFont.SetSize(v.AsInt()); }},
+        {"Font.Height", [](TControl& c, const TLayoutValue& v) { c.FFont.SetHeight(v.AsInt()); }},
+        {"Font.Style", [](TControl& c, const TLayoutValue& v) { c.FFont.SetStyle(LayoutFontStyles(v)); }},
+        {"Cursor", [](TControl& c, const TLayoutValue& v) { c.SetCursor(LayoutCursor(v)); }},
+        {"Tag", [](TControl& c, const TLayoutValue& v) { c.SetTag(v.AsInt()); }},
+        {"Transparent", [](TControl& c, const TLayoutValue& v) { c.SetTransparent(v.AsBool()); }},
+        {"TabOrder", nullptr},
+        {"TabStop", nullptr},
+        {"ParentFont", nullptr},
+        {"ParentColor", nullptr},
+        {"ParentShowHint", nullptr},
+        {"Font.Charset", nullptr},
+        {"Font.Pitch", nullptr},
+        {"PixelsPerInch", nullptr},
+        {"TextHeight", nullptr},
+        {"OldCreateOrder", nullptr},
+        {"DesignSize", nullptr},
+        {"Anchors", nullptr},
+        {"ExplicitLeft", nullptr},
+        {"ExplicitTop", nullptr},
+        {"ExplicitWidth", nullptr},
+        {"ExplicitHeight", nullptr},
+        {"Ctl3D", nullptr},
+        {"ParentCtl3D", nullptr},
+        {"ParentBackground", nullptr},
+        {"DoubleBuffered", nullptr},
+        {"HelpContext", nullptr},
+        {"BiDiMode", nullptr},
+        {"ParentBiDiMode", nullptr},
+        {"ImeName", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v);
 }
 
 int TControl::SetLayoutEvent(const String& name, const std::any& h)

@@ -4,6 +4,7 @@
 
 #include "rtl/Clock.h"
 #include "zub/Menus.h"
+#include "LayoutTable.h"
 
 // ---- TImage
 
@@ -32,19 +33,14 @@ void TImage::SetAutoSize(bool v) { Put(FAutoSize, v, TProp::Style); }
 
 bool TImage::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Stretch"))
-        SetStretch(v.AsBool());
-    else if (SameText(name, "Center"))
-        SetCenter(v.AsBool());
-    else if (SameText(name, "Proportional"))
-        SetProportional(v.AsBool());
-    else if (SameText(name, "AutoSize"))
-        SetAutoSize(v.AsBool());
-    else if (SameText(name, "Picture.Data"))
-        LoadLayoutPicture(FPicture, v);
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TImage> properties[] = {
+        {"Stretch", [](TImage& c, const TLayoutValue& v) { c.SetStretch(v.AsBool()); }},
+        {"Center", [](TImage& c, const TLayoutValue& v) { c.SetCenter(v.AsBool()); }},
+        {"Proportional", [](TImage& c, const TLayoutValue& v) { c.SetProportional(v.AsBool()); }},
+        {"AutoSize", [](TImage& c, const TLayoutValue& v) { c.SetAutoSize(v.AsBool()); }},
+        {"Picture.Data", [](TImage& c, const TLayoutValue& v) { LoadLayoutPicture(c.FPicture, v); }},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TTimer
@@ -135,17 +131,16 @@ long long TTimer::NextDueIn()
 
 bool TTimer::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Enabled"))
-        SetEnabled(v.AsBool());
-    else if (SameText(name, "Interval"))
-        SetInterval(static_cast<unsigned>(v.AsInt()));
-    else if (SameText(name, "Tag"))
-        SetTag(v.AsInt());
-    else if (SameText(name, "Left") || SameText(name, "Top"))
-        return true;  // designer position
-    else
-        return false;
-    return true;
+    static const TLayoutProperty<TTimer> properties[] = {
+        {"Enabled", [](TTimer& c, const TLayoutValue& v) { c.SetEnabled(v.AsBool()); }},
+        {"Interval",
+         [](TTimer& c, const TLayoutValue& v) { c.SetInterval(static_cast<unsigned>(v.AsInt())); }},
+        {"Tag", [](TTimer& c, const TLayoutValue& v) { c.SetTag(v.AsInt()); }},
+        // designer position
+        {"Left", nullptr},
+        {"Top", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v);
 }
 
 int TTimer::SetLayoutEvent(const String& name, const std::any& h)
@@ -254,17 +249,17 @@ TRadioButton* TRadioGroup::Buttons(int index)
 
 bool TRadioGroup::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Items.Strings")) {
-        AssignLayoutList(FItems, v);
-    } else if (SameText(name, "ItemIndex")) {
-        std::lock_guard g(Lock());
-        FItemIndex = v.AsInt();  // the items may follow; checked in LayoutLoaded
-        FDirty = true;
-    } else if (SameText(name, "Columns"))
-        SetColumns(v.AsInt());
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TRadioGroup> properties[] = {
+        {"Items.Strings", [](TRadioGroup& c, const TLayoutValue& v) { AssignLayoutList(c.FItems, v); }},
+        {"ItemIndex",
+         [](TRadioGroup& c, const TLayoutValue& v) {
+             std::lock_guard g(c.Lock());
+             c.FItemIndex = v.AsInt();  // the items may follow; checked in LayoutLoaded
+             c.FDirty = true;
+         }},
+        {"Columns", [](TRadioGroup& c, const TLayoutValue& v) { c.SetColumns(v.AsInt()); }},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 void TRadioGroup::LayoutLoaded()
@@ -328,33 +323,31 @@ void TTrayIcon::DblClick()
 
 bool TTrayIcon::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Visible"))
-        SetVisible(v.AsBool());
-    else if (SameText(name, "Hint"))
-        SetHint(v.AsString());
-    else if (SameText(name, "BalloonTitle"))
-        SetBalloonTitle(v.AsString());
-    else if (SameText(name, "BalloonHint"))
-        SetBalloonHint(v.AsString());
-    else if (SameText(name, "BalloonTimeout"))
-        SetBalloonTimeout(v.AsInt());
-    else if (SameText(name, "BalloonFlags"))
-        SetBalloonFlags(
-            static_cast<TBalloonFlags>(LayoutEnum(v, {"bfNone", "bfInfo", "bfWarning", "bfError"})));
-    else if (SameText(name, "Icon.Data"))
-        LoadLayoutPicture(FIcon, v);
-    else if (SameText(name, "PopupMenu")) {
-        auto* menu = dynamic_cast<TPopupMenu*>(v.AsComponent());
-        if (!menu) throw ELayoutError(v.Line, v.Text + " is no pop-up menu");
-        SetPopupMenu(menu);
-    } else if (SameText(name, "Tag"))
-        SetTag(v.AsInt());
-    else if (SameText(name, "Left") || SameText(name, "Top") || SameText(name, "Animate") ||
-             SameText(name, "AnimateInterval"))
-        return true;
-    else
-        return false;
-    return true;
+    static const TLayoutProperty<TTrayIcon> properties[] = {
+        {"Visible", [](TTrayIcon& c, const TLayoutValue& v) { c.SetVisible(v.AsBool()); }},
+        {"Hint", [](TTrayIcon& c, const TLayoutValue& v) { c.SetHint(v.AsString()); }},
+        {"BalloonTitle", [](TTrayIcon& c, const TLayoutValue& v) { c.SetBalloonTitle(v.AsString()); }},
+        {"BalloonHint", [](TTrayIcon& c, const TLayoutValue& v) { c.SetBalloonHint(v.AsString()); }},
+        {"BalloonTimeout", [](TTrayIcon& c, const TLayoutValue& v) { c.SetBalloonTimeout(v.AsInt()); }},
+        {"BalloonFlags",
+         [](TTrayIcon& c, const TLayoutValue& v) {
+             c.SetBalloonFlags(
+                 static_cast<TBalloonFlags>(LayoutEnum(v, {"bfNone", "bfInfo", "bfWarning", "bfError"})));
+         }},
+        {"Icon.Data", [](TTrayIcon& c, const TLayoutValue& v) { LoadLayoutPicture(c.FIcon, v); }},
+        {"PopupMenu",
+         [](TTrayIcon& c, const TLayoutValue& v) {
+             auto* menu = dynamic_cast<TPopupMenu*>(v.AsComponent());
+             if (!menu) throw ELayoutError(v.Line, v.Text + " is no pop-up menu");
+             c.SetPopupMenu(menu);
+         }},
+        {"Tag", [](TTrayIcon& c, const TLayoutValue& v) { c.SetTag(v.AsInt()); }},
+        {"Left", nullptr},
+        {"Top", nullptr},
+        {"Animate", nullptr},
+        {"AnimateInterval", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v);
 }
 
 int TTrayIcon::SetLayoutEvent(const String& name, const std::any& h)

@@ -3,6 +3,7 @@
 #include "rtl/Clock.h"
 #include "rtl/MainThread.h"
 #include "zub/ExtCtrls.h"
+#include "LayoutTable.h"
 
 TApplication* Application = new TApplication(nullptr);
 TScreen* Screen = new TScreen();
@@ -186,26 +187,34 @@ void TForm::BringToFront()
 
 bool TForm::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "BorderStyle"))
-        SetBorderStyle(static_cast<TFormBorderStyle>(LayoutEnum(
-            v, {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"})));
-    else if (SameText(name, "Position"))
-        SetPosition(static_cast<TPosition>(
-            LayoutEnum(v, {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
-                           "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"})));
-    else if (SameText(name, "FormStyle"))
-        SetFormStyle(
-            static_cast<TFormStyle>(LayoutEnum(v, {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"})));
-    else if (SameText(name, "KeyPreview"))
-        SetKeyPreview(v.AsBool());
-    else if (SameText(name, "Visible"))
-        TControl::SetVisible(v.AsBool());  // shown by the program, not the reader
-    else if (SameText(name, "BorderIcons") || SameText(name, "WindowState") || SameText(name, "AutoScroll") ||
-             SameText(name, "Scaled") || SameText(name, "AlphaBlend") || SameText(name, "AlphaBlendValue"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TForm> properties[] = {
+        {"BorderStyle",
+         [](TForm& c, const TLayoutValue& v) {
+             c.SetBorderStyle(static_cast<TFormBorderStyle>(LayoutEnum(
+                 v, {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"})));
+         }},
+        {"Position",
+         [](TForm& c, const TLayoutValue& v) {
+             c.SetPosition(static_cast<TPosition>(LayoutEnum(
+                 v, {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
+                     "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"})));
+         }},
+        {"FormStyle",
+         [](TForm& c, const TLayoutValue& v) {
+             c.SetFormStyle(static_cast<TFormStyle>(
+                 LayoutEnum(v, {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"})));
+         }},
+        {"KeyPreview", [](TForm& c, const TLayoutValue& v) { c.SetKeyPreview(v.AsBool()); }},
+        // shown by the program, not the reader
+        {"Visible", [](TForm& c, const TLayoutValue& v) { c.TControl::SetVisible(v.AsBool()); }},
+        {"BorderIcons", nullptr},
+        {"WindowState", nullptr},
+        {"AutoScroll", nullptr},
+        {"Scaled", nullptr},
+        {"AlphaBlend", nullptr},
+        {"AlphaBlendValue", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 int TForm::SetLayoutEvent(const String& name, const std::any& h)

@@ -1,4 +1,5 @@
 #include "zub/Grids.h"
+#include "LayoutTable.h"
 
 #include <algorithm>
 
@@ -288,40 +289,39 @@ void TStringGrid::Paint(TCanvas& canvas)
 
 bool TStringGrid::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "ColCount"))
-        SetColCount(v.AsInt());
-    else if (SameText(name, "RowCount"))
-        SetRowCount(v.AsInt());
-    else if (SameText(name, "FixedCols"))
-        SetFixedCols(v.AsInt());
-    else if (SameText(name, "FixedRows"))
-        SetFixedRows(v.AsInt());
-    else if (SameText(name, "DefaultRowHeight"))
-        SetDefaultRowHeight(v.AsInt());
-    else if (SameText(name, "DefaultColWidth"))
-        SetDefaultColWidth(v.AsInt());
-    else if (SameText(name, "GridLineWidth"))
-        SetGridLineWidth(v.AsInt());
-    else if (SameText(name, "FixedColor"))
-        SetFixedColor(LayoutColor(v));
-    else if (SameText(name, "DefaultDrawing"))
-        SetDefaultDrawing(v.AsBool());
-    else if (SameText(name, "ColWidths") || SameText(name, "RowHeights")) {
-        // Written as a list of numbers: ( 50 22 17 ).
+    // Written as a list of numbers: ( 50 22 17 ).
+    static constexpr auto sizes = [](TStringGrid& c, const TLayoutValue& v, const char* name, int count,
+                                     void (TStringGrid::*set)(int, int)) {
         const auto& items = v.AsList();
         for (std::size_t i = 0; i < items.size(); ++i) {
             int n = StrToIntDef(items[i], -1);
-            if (n < 0) throw ELayoutError(v.Line, "number expected in " + name);
-            if (SameText(name, "ColWidths")) {
-                if (static_cast<int>(i) < ColCount()) SetColWidths(static_cast<int>(i), n);
-            } else if (static_cast<int>(i) < RowCount())
-                SetRowHeights(static_cast<int>(i), n);
+            if (n < 0) throw ELayoutError(v.Line, String("number expected in ") + name);
+            if (static_cast<int>(i) < count) (c.*set)(static_cast<int>(i), n);
         }
-    } else if (SameText(name, "Options") || SameText(name, "ScrollBars") || SameText(name, "BorderStyle"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    };
+    static const TLayoutProperty<TStringGrid> properties[] = {
+        {"ColCount", [](TStringGrid& c, const TLayoutValue& v) { c.SetColCount(v.AsInt()); }},
+        {"RowCount", [](TStringGrid& c, const TLayoutValue& v) { c.SetRowCount(v.AsInt()); }},
+        {"FixedCols", [](TStringGrid& c, const TLayoutValue& v) { c.SetFixedCols(v.AsInt()); }},
+        {"FixedRows", [](TStringGrid& c, const TLayoutValue& v) { c.SetFixedRows(v.AsInt()); }},
+        {"DefaultRowHeight", [](TStringGrid& c, const TLayoutValue& v) { c.SetDefaultRowHeight(v.AsInt()); }},
+        {"DefaultColWidth", [](TStringGrid& c, const TLayoutValue& v) { c.SetDefaultColWidth(v.AsInt()); }},
+        {"GridLineWidth", [](TStringGrid& c, const TLayoutValue& v) { c.SetGridLineWidth(v.AsInt()); }},
+        {"FixedColor", [](TStringGrid& c, const TLayoutValue& v) { c.SetFixedColor(LayoutColor(v)); }},
+        {"DefaultDrawing", [](TStringGrid& c, const TLayoutValue& v) { c.SetDefaultDrawing(v.AsBool()); }},
+        {"ColWidths",
+         [](TStringGrid& c, const TLayoutValue& v) {
+             sizes(c, v, "ColWidths", c.ColCount(), &TStringGrid::SetColWidths);
+         }},
+        {"RowHeights",
+         [](TStringGrid& c, const TLayoutValue& v) {
+             sizes(c, v, "RowHeights", c.RowCount(), &TStringGrid::SetRowHeights);
+         }},
+        {"Options", nullptr},
+        {"ScrollBars", nullptr},
+        {"BorderStyle", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 int TStringGrid::SetLayoutEvent(const String& name, const std::any& h)

@@ -1,4 +1,5 @@
 #include "zub/ImgList.h"
+#include "LayoutTable.h"
 
 TImageList::TImageList(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -60,18 +61,18 @@ void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) co
 
 bool TImageList::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Width"))
-        SetWidth(v.AsInt());
-    else if (SameText(name, "Height"))
-        SetHeight(v.AsInt());
-    else if (SameText(name, "Tag"))
-        SetTag(v.AsInt());
     // Icons come from picture files at run time; designer positions and stored bitmaps are not
     // the model's business.
-    else if (SameText(name, "Left") || SameText(name, "Top") || SameText(name, "Bitmap") ||
-             SameText(name, "DrawingStyle") || SameText(name, "ImageType") || SameText(name, "Masked"))
-        return true;
-    else
-        return false;
-    return true;
+    static const TLayoutProperty<TImageList> properties[] = {
+        {"Width", [](TImageList& c, const TLayoutValue& v) { c.SetWidth(v.AsInt()); }},
+        {"Height", [](TImageList& c, const TLayoutValue& v) { c.SetHeight(v.AsInt()); }},
+        {"Tag", [](TImageList& c, const TLayoutValue& v) { c.SetTag(v.AsInt()); }},
+        {"Left", nullptr},
+        {"Top", nullptr},
+        {"Bitmap", nullptr},
+        {"DrawingStyle", nullptr},
+        {"ImageType", nullptr},
+        {"Masked", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v);
 }

@@ -1,6 +1,7 @@
 #include "zub/Menus.h"
 
 #include "zub/ImgList.h"
+#include "LayoutTable.h"
 
 #include <algorithm>
 
@@ -108,23 +109,18 @@ void TMenuItem::Notification(TComponent* c, TOperation op) { TComponent::Notific
 
 bool TMenuItem::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Caption"))
-        SetCaption(v.AsString());
-    else if (SameText(name, "Hint"))
-        SetHint(v.AsString());
-    else if (SameText(name, "Enabled"))
-        SetEnabled(v.AsBool());
-    else if (SameText(name, "Visible"))
-        SetVisible(v.AsBool());
-    else if (SameText(name, "Checked"))
-        SetChecked(v.AsBool());
-    else if (SameText(name, "Tag"))
-        SetTag(v.AsInt());
-    else if (SameText(name, "ShortCut") || SameText(name, "ImageIndex") || SameText(name, "Default"))
-        return true;
-    else
-        return false;
-    return true;
+    static const TLayoutProperty<TMenuItem> properties[] = {
+        {"Caption", [](TMenuItem& c, const TLayoutValue& v) { c.SetCaption(v.AsString()); }},
+        {"Hint", [](TMenuItem& c, const TLayoutValue& v) { c.SetHint(v.AsString()); }},
+        {"Enabled", [](TMenuItem& c, const TLayoutValue& v) { c.SetEnabled(v.AsBool()); }},
+        {"Visible", [](TMenuItem& c, const TLayoutValue& v) { c.SetVisible(v.AsBool()); }},
+        {"Checked", [](TMenuItem& c, const TLayoutValue& v) { c.SetChecked(v.AsBool()); }},
+        {"Tag", [](TMenuItem& c, const TLayoutValue& v) { c.SetTag(v.AsInt()); }},
+        {"ShortCut", nullptr},
+        {"ImageIndex", nullptr},
+        {"Default", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v);
 }
 
 int TMenuItem::SetLayoutEvent(const String& name, const std::any& h)
@@ -177,15 +173,14 @@ void TPopupMenu::SetAutoPopup(bool v)
 
 bool TPopupMenu::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "AutoPopup"))
-        SetAutoPopup(v.AsBool());
-    else if (SameText(name, "Tag"))
-        SetTag(v.AsInt());
-    else if (SameText(name, "Left") || SameText(name, "Top") || SameText(name, "Alignment"))
-        return true;
-    else
-        return false;
-    return true;
+    static const TLayoutProperty<TPopupMenu> properties[] = {
+        {"AutoPopup", [](TPopupMenu& c, const TLayoutValue& v) { c.SetAutoPopup(v.AsBool()); }},
+        {"Tag", [](TPopupMenu& c, const TLayoutValue& v) { c.SetTag(v.AsInt()); }},
+        {"Left", nullptr},
+        {"Top", nullptr},
+        {"Alignment", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v);
 }
 
 int TPopupMenu::SetLayoutEvent(const String& name, const std::any& h)

@@ -5,6 +5,7 @@
 #include "zub/Forms.h"
 #include "zub/Printers.h"
 #include "zub/ShellApi.h"
+#include "LayoutTable.h"
 
 namespace {
 
@@ -168,14 +169,14 @@ bool TPrintDialog::Execute()
 
 bool TPrintDialog::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Tag"))
-        SetTag(v.AsInt());
-    else if (SameText(name, "Left") || SameText(name, "Top") || SameText(name, "Options") ||
-             SameText(name, "Copies"))
-        return true;
-    else
-        return false;
-    return true;
+    static const TLayoutProperty<TPrintDialog> properties[] = {
+        {"Tag", [](TPrintDialog& c, const TLayoutValue& v) { c.SetTag(v.AsInt()); }},
+        {"Left", nullptr},
+        {"Top", nullptr},
+        {"Options", nullptr},
+        {"Copies", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v);
 }
 
 // ---- clipboard

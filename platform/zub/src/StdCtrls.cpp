@@ -1,6 +1,7 @@
 #include "zub/StdCtrls.h"
 
 #include "zub/Forms.h"
+#include "LayoutTable.h"
 
 // ---- TLabel
 
@@ -19,19 +20,21 @@ void TLabel::SetShowAccelChar(bool v) { Put(FShowAccelChar, v, TProp::Text); }
 
 bool TLabel::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "WordWrap"))
-        SetWordWrap(v.AsBool());
-    else if (SameText(name, "AutoSize"))
-        SetAutoSize(v.AsBool());
-    else if (SameText(name, "ShowAccelChar"))
-        SetShowAccelChar(v.AsBool());
-    else if (SameText(name, "Alignment"))
-        SetAlignment(static_cast<TAlignment>(LayoutEnum(v, {"taLeftJustify", "taRightJustify", "taCenter"})));
-    else if (SameText(name, "Layout"))
-        SetLayout(static_cast<TTextLayout>(LayoutEnum(v, {"tlTop", "tlCenter", "tlBottom"})));
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TLabel> properties[] = {
+        {"WordWrap", [](TLabel& c, const TLayoutValue& v) { c.SetWordWrap(v.AsBool()); }},
+        {"AutoSize", [](TLabel& c, const TLayoutValue& v) { c.SetAutoSize(v.AsBool()); }},
+        {"ShowAccelChar", [](TLabel& c, const TLayoutValue& v) { c.SetShowAccelChar(v.AsBool()); }},
+        {"Alignment",
+         [](TLabel& c, const TLayoutValue& v) {
+             c.SetAlignment(
+                 static_cast<TAlignment>(LayoutEnum(v, {"taLeftJustify", "taRightJustify", "taCenter"})));
+         }},
+        {"Layout",
+         [](TLabel& c, const TLayoutValue& v) {
+             c.SetLayout(static_cast<TTextLayout>(LayoutEnum(v, {"tlTop", "tlCenter", "tlBottom"})));
+         }},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TGroupBox
@@ -106,16 +109,16 @@ void TEdit::SetMaxLength(int n) { Put(FMaxLength, n, TProp::Style); }
 
 bool TEdit::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "ReadOnly"))
-        SetReadOnly(v.AsBool());
-    else if (SameText(name, "MaxLength"))
-        SetMaxLength(v.AsInt());
-    else if (SameText(name, "AutoSize") || SameText(name, "BorderStyle") || SameText(name, "AutoSelect") ||
-             SameText(name, "CharCase") || SameText(name, "PasswordChar"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TEdit> properties[] = {
+        {"ReadOnly", [](TEdit& c, const TLayoutValue& v) { c.SetReadOnly(v.AsBool()); }},
+        {"MaxLength", [](TEdit& c, const TLayoutValue& v) { c.SetMaxLength(v.AsInt()); }},
+        {"AutoSize", nullptr},
+        {"BorderStyle", nullptr},
+        {"AutoSelect", nullptr},
+        {"CharCase", nullptr},
+        {"PasswordChar", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TButton
@@ -139,19 +142,19 @@ void TButton::Click()
 
 bool TButton::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "ModalResult")) {
-        if (v.Kind == TLayoutValue::Ident)
-            SetModalResult(LayoutEnum(
-                v, {"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry", "mrIgnore", "mrYes", "mrNo"}));
-        else
-            SetModalResult(v.AsInt());
-    } else if (SameText(name, "Default"))
-        SetDefault(v.AsBool());
-    else if (SameText(name, "Cancel"))
-        SetCancel(v.AsBool());
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TButton> properties[] = {
+        {"ModalResult",
+         [](TButton& c, const TLayoutValue& v) {
+             if (v.Kind == TLayoutValue::Ident)
+                 c.SetModalResult(LayoutEnum(
+                     v, {"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry", "mrIgnore", "mrYes", "mrNo"}));
+             else
+                 c.SetModalResult(v.AsInt());
+         }},
+        {"Default", [](TButton& c, const TLayoutValue& v) { c.SetDefault(v.AsBool()); }},
+        {"Cancel", [](TButton& c, const TLayoutValue& v) { c.SetCancel(v.AsBool()); }},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TCheckBox
@@ -175,19 +178,23 @@ void TCheckBox::SetAlignment(TAlignment a) { Put(FAlignment, a, TProp::Style); }
 
 bool TCheckBox::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Checked") || SameText(name, "State")) {
-        // A layout sets the start state; no handler is bound yet that could fire.
-        bool c = v.Kind == TLayoutValue::Ident && !SameText(v.Text, "true") && !SameText(v.Text, "false")
-                     ? LayoutEnum(v, {"cbUnchecked", "cbChecked"}) == 1
-                     : v.AsBool();
-        SetChecked(c);
-    } else if (SameText(name, "Alignment"))
-        SetAlignment(static_cast<TAlignment>(LayoutEnum(v, {"taLeftJustify", "taRightJustify"})));
-    else if (SameText(name, "AllowGrayed") || SameText(name, "WordWrap"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    // A layout sets the start state; no handler is bound yet that could fire.
+    static constexpr auto setChecked = [](TCheckBox& c, const TLayoutValue& v) {
+        c.SetChecked(v.Kind == TLayoutValue::Ident && !SameText(v.Text, "true") && !SameText(v.Text, "false")
+                         ? LayoutEnum(v, {"cbUnchecked", "cbChecked"}) == 1
+                         : v.AsBool());
+    };
+    static const TLayoutProperty<TCheckBox> properties[] = {
+        {"Checked", setChecked},
+        {"State", setChecked},
+        {"Alignment",
+         [](TCheckBox& c, const TLayoutValue& v) {
+             c.SetAlignment(static_cast<TAlignment>(LayoutEnum(v, {"taLeftJustify", "taRightJustify"})));
+         }},
+        {"AllowGrayed", nullptr},
+        {"WordWrap", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TRadioButton
@@ -225,13 +232,12 @@ void TRadioButton::Click()
 
 bool TRadioButton::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Checked"))
-        SetChecked(v.AsBool());
-    else if (SameText(name, "Alignment") || SameText(name, "WordWrap"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TRadioButton> properties[] = {
+        {"Checked", [](TRadioButton& c, const TLayoutValue& v) { c.SetChecked(v.AsBool()); }},
+        {"Alignment", nullptr},
+        {"WordWrap", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 // ---- TListBox
@@ -309,21 +315,22 @@ void TListBox::Paint(TCanvas& canvas)
 
 bool TListBox::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Items.Strings")) {
-        AssignLayoutList(FItems, v);
-    } else if (SameText(name, "ItemIndex"))
-        SetItemIndex(v.AsInt());
-    else if (SameText(name, "Style"))
-        SetStyle(static_cast<TListBoxStyle>(
-            LayoutEnum(v, {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"})));
-    else if (SameText(name, "ItemHeight"))
-        SetItemHeight(v.AsInt());
-    else if (SameText(name, "BorderStyle") || SameText(name, "Sorted") || SameText(name, "MultiSelect") ||
-             SameText(name, "Columns") || SameText(name, "IntegralHeight"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TListBox> properties[] = {
+        {"Items.Strings", [](TListBox& c, const TLayoutValue& v) { AssignLayoutList(c.FItems, v); }},
+        {"ItemIndex", [](TListBox& c, const TLayoutValue& v) { c.SetItemIndex(v.AsInt()); }},
+        {"Style",
+         [](TListBox& c, const TLayoutValue& v) {
+             c.SetStyle(static_cast<TListBoxStyle>(
+                 LayoutEnum(v, {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"})));
+         }},
+        {"ItemHeight", [](TListBox& c, const TLayoutValue& v) { c.SetItemHeight(v.AsInt()); }},
+        {"BorderStyle", nullptr},
+        {"Sorted", nullptr},
+        {"MultiSelect", nullptr},
+        {"Columns", nullptr},
+        {"IntegralHeight", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 int TListBox::SetLayoutEvent(const String& name, const std::any& h)
@@ -390,21 +397,22 @@ void TComboBox::UserSetText(const String& s)
 
 bool TComboBox::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Items.Strings")) {
-        AssignLayoutList(FItems, v);
-    } else if (SameText(name, "ItemIndex"))
-        FPendingIndex = v.AsInt();
-    else if (SameText(name, "Style"))
-        SetStyle(static_cast<TComboBoxStyle>(LayoutEnum(
-            v, {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"})));
-    else if (SameText(name, "DropDownCount"))
-        SetDropDownCount(v.AsInt());
-    else if (SameText(name, "ItemHeight") || SameText(name, "Sorted") || SameText(name, "AutoComplete") ||
-             SameText(name, "CharCase"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TComboBox> properties[] = {
+        {"Items.Strings", [](TComboBox& c, const TLayoutValue& v) { AssignLayoutList(c.FItems, v); }},
+        {"ItemIndex", [](TComboBox& c, const TLayoutValue& v) { c.FPendingIndex = v.AsInt(); }},
+        {"Style",
+         [](TComboBox& c, const TLayoutValue& v) {
+             c.SetStyle(
+                 static_cast<TComboBoxStyle>(LayoutEnum(v, {"csDropDown", "csSimple", "csDropDownList",
+                                                            "csOwnerDrawFixed", "csOwnerDrawVariable"})));
+         }},
+        {"DropDownCount", [](TComboBox& c, const TLayoutValue& v) { c.SetDropDownCount(v.AsInt()); }},
+        {"ItemHeight", nullptr},
+        {"Sorted", nullptr},
+        {"AutoComplete", nullptr},
+        {"CharCase", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
 
 void TComboBox::LayoutLoaded()
@@ -431,19 +439,20 @@ void TMemo::SetScrollBars(TScrollStyle s) { Put(FScrollBars, s, TProp::Style); }
 
 bool TMemo::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
-    if (SameText(name, "Lines.Strings")) {
-        AssignLayoutList(FLines, v);
-    } else if (SameText(name, "ReadOnly"))
-        SetReadOnly(v.AsBool());
-    else if (SameText(name, "WordWrap"))
-        SetWordWrap(v.AsBool());
-    else if (SameText(name, "ScrollBars"))
-        SetScrollBars(
-            static_cast<TScrollStyle>(LayoutEnum(v, {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"})));
-    else if (SameText(name, "BorderStyle") || SameText(name, "PlainText") || SameText(name, "MaxLength") ||
-             SameText(name, "WantReturns") || SameText(name, "WantTabs"))
-        return true;
-    else
-        return TControl::SetLayoutProperty(name, v);
-    return true;
+    static const TLayoutProperty<TMemo> properties[] = {
+        {"Lines.Strings", [](TMemo& c, const TLayoutValue& v) { AssignLayoutList(c.FLines, v); }},
+        {"ReadOnly", [](TMemo& c, const TLayoutValue& v) { c.SetReadOnly(v.AsBool()); }},
+        {"WordWrap", [](TMemo& c, const TLayoutValue& v) { c.SetWordWrap(v.AsBool()); }},
+        {"ScrollBars",
+         [](TMemo& c, const TLayoutValue& v) {
+             c.SetScrollBars(static_cast<TScrollStyle>(
+                 LayoutEnum(v, {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"})));
+         }},
+        {"BorderStyle", nullptr},
+        {"PlainText", nullptr},
+        {"MaxLength", nullptr},
+        {"WantReturns", nullptr},
+        {"WantTabs", nullptr},
+    };
+    return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
 }
