@@ -25,9 +25,7 @@ set(RAVELO_LAYER_packages/kvtidl ${RAVELO_PACKAGE_USES} platform/krotex)
 set(RAVELO_LAYER_packages/pairs ${RAVELO_PACKAGE_USES} platform/krotex packages/kvtcpp packages/kvtidl
     packages/kvtcom packages/brannow packages/nimdes)
 # The Qt view is the program's: of the other modules only these targets link it.
-set(RAVELO_ZUBQT_USERS ravelo
-    # the COM dialogs shown on the Qt view for their screenshots
-    kvtcom_screen_tests)
+set(RAVELO_ZUBQT_USERS ravelo)
 
 # The module (an entry of RAVELO_MODULES) whose folder holds dir, or "" for none.
 function(ravelo_module_of dir out)
