@@ -218,7 +218,7 @@ void TForm1::draw_tabelle(TObject* Sender, int ACol, int ARow, TRect Rect, TGrid
     const bool archiv = tabelle == Tabelle;
     // The font's measures are known while the grid is painted: the columns follow the header
     // before the first of them is drawn (a change paints the grid again).
-    if (archiv && ACol == 0 && Label49->Caption() == ARCHIVKOPF) {
+    if (archiv && ACol == 0 && ARow == tabelle->TopRow() && Label49->Caption() == ARCHIVKOPF) {
         const Archivkopf kopf = Archivkopf_einpassen(*tabelle, *canvas, *Label49);
         if (!kopf.breiten.empty()) {
             if (Label49->Font()->Height() != -kopf.hoehe) Label49->Font()->SetHeight(-kopf.hoehe);
