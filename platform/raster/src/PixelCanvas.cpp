@@ -504,16 +504,18 @@ void TPixelCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRec
 
 void TPixelCanvas::DrawImage(int, int, const TImageList&, int, bool) {}
 
+// A coordinate far out of the picture, held at the ends of int.
+static int ClampToInt(long long v)
+{
+    return static_cast<int>(std::clamp(v, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
 void TPixelCanvas::Text(int x, int y, const String& text, const TRect& clip)
 {
     const TColor color = RealColor(FFont.Color());
     TFonts& fonts = TFonts::Get();
     std::lock_guard<std::mutex> lock(fonts.Lock);
     FT_Face face = fonts.Face(FFont);
-    auto toInt = [](long long v) {
-        return static_cast<int>(
-            std::clamp(v, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
-    };
     const long long baseline = static_cast<long long>(y) + Ascent(face);
     long long pen = x;
     for (char32_t cp : CodePoints(text)) {
@@ -524,8 +526,8 @@ void TPixelCanvas::Text(int x, int y, const String& text, const TRect& clip)
                 for (unsigned col = 0; col < g->bitmap.width; ++col) {
                     const unsigned a = g->bitmap.buffer[row * static_cast<unsigned>(g->bitmap.pitch) + col];
                     if (a == 0) continue;
-                    const int px = toInt(pen + g->bitmap_left + col);
-                    const int py = toInt(baseline - g->bitmap_top + row);
+                    const int px = ClampToInt(pen + g->bitmap_left + col);
+                    const int py = ClampToInt(baseline - g->bitmap_top + row);
                     const TColor under = PixelAt(px, py);
                     if (under != clNone) Put(px, py, Blend(under, color, a), clip);
                 }
@@ -533,15 +535,19 @@ void TPixelCanvas::Text(int x, int y, const String& text, const TRect& clip)
     }
     if (color == clNone) return;
     if (FFont.Style() & fsUnderline)
-        for (long long i = x; i < pen; ++i) Put(toInt(i), toInt(baseline + 1), color, clip);
+        for (long long i = x; i < pen; ++i) Put(ClampToInt(i), ClampToInt(baseline + 1), color, clip);
     if (FFont.Style() & fsStrikeOut)
-        for (long long i = x; i < pen; ++i) Put(toInt(i), toInt(baseline - Ascent(face) / 3), color, clip);
+        for (long long i = x; i < pen; ++i)
+            Put(ClampToInt(i), ClampToInt(baseline - Ascent(face) / 3), color, clip);
 }
 
 void TPixelCanvas::TextOut(int x, int y, const String& text)
 {
     // An opaque text cell takes the brush colour first.
-    if (OpaqueText()) Fill(Rect(x, y, x + TextWidth(text), y + TextHeight(text)), FBrush.Color());
+    if (OpaqueText())
+        Fill(Rect(x, y, ClampToInt(static_cast<long long>(x) + TextWidth(text)),
+                  ClampToInt(static_cast<long long>(y) + TextHeight(text))),
+             FBrush.Color());
     Text(x, y, text, FClip);
 }
 
