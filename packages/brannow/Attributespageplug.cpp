@@ -143,4 +143,3 @@ String TAttributePagePlug::GetAttribute(const String& name)
     TNameValueItem* row = Find(name);
     return row ? row->ValueEdit->Text() : String();
 }
-

@@ -50,4 +50,3 @@ bool TFlagsPagePlug::GetCheckBox(const String& caption)
         if (i.CheckBox->Caption() == caption) return i.CheckBox->Checked();
     return false;
 }
-

@@ -187,4 +187,3 @@ void TUsesPagePlug::RemoveRow(int row)
     if (FList->ItemIndex >= GetRowCount()) FList->ItemIndex = GetRowCount() - 1;
     FList->Invalidate();
 }
-
