@@ -12,6 +12,7 @@ class Dialoge(fenster.Fenstertest):
             dialog = p.warte_dialog("Form5")
             self.assertEqual("Lottozahlen eingeben", dialog["title"])
             p.bild("Dialog_%d" % runde)
+            self.assertEqual([], fenster.nicht_ganz_im_Formular(dialog))
             if runde == 1:
                 p.klicke("Button1", p.dialog_name("Form5"))  # Abbrechen
             else:
@@ -36,6 +37,7 @@ class Dialoge(fenster.Fenstertest):
             p.klicke("Image28")
             dialog = p.warte_dialog("Form7")
             p.bild("Dialog_%d" % runde)
+            self.assertEqual([], fenster.nicht_ganz_im_Formular(dialog))
             p.klicke("Button1" if runde == 1 else "Button2", p.dialog_name("Form7"))
             p.warte(lambda: not p.dialog_name("Form7"), 15, "the dialog to close")
             p.warte(lambda: p.steuerelement("Image28")["enabled"], 15, "the window to come back")
