@@ -13,9 +13,15 @@
 
 namespace {
 
+// Made before the host and removed at exit: the host itself is never torn down.
+const TFuzzordner& Ordner()
+{
+    static const TFuzzordner ordner("fuzz_palette_layout");
+    return ordner;
+}
+
 struct TPalettenHost {
-    TFuzzordner Ordner{"fuzz_palette_layout"};
-    hostimpl::THostSession Host{Ordner.Pfad()};
+    hostimpl::THostSession Host{Ordner().Pfad()};
     TPackageLoader Pakete{PALETTE_PACKAGE_DIR};
     hostimpl::TDesignSession Entwurf;
     TPalettenHost()
@@ -36,7 +42,7 @@ TPalettenHost& Palettenhost()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     TPalettenHost& h = Palettenhost();
-    const String layout = h.Ordner.Pfad() + "layout.txt", bild = h.Ordner.Pfad() + "layout.png";
+    const String layout = Ordner().Pfad() + "layout.txt", bild = Ordner().Pfad() + "layout.png";
     AtomicWriteFileNoSync(layout, Fuzztext(data, size));
     std::ostringstream aus;
     try {
