@@ -496,7 +496,7 @@ const TCommand kCommands[] = {
     {"browse", &TShell::Browse, nullptr, false},
     {"component", &TShell::Component, nullptr, false},
     {"render", &TShell::Render, "needs LAYOUT PICTURE", false},
-    {"typelib", &TShell::TypeLib, nullptr, true},
+    {"typelib", &TShell::TypeLib, nullptr, true, TypeLibSubcommandWords},
     {"answer", &TShell::Answer, "needs KEY=VALUE...", false},
     {"todo", &TShell::ToDo, nullptr, false},
     {"edit", &TShell::Edit, "needs FILE TEXTFILE", false},

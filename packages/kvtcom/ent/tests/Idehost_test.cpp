@@ -274,6 +274,22 @@ TEST(kvtcom_Idehost, ActiveXControlWrapsAControlOfTheList)
     unsetenv("IDEHOST_CONFIG");
 }
 
+// A typelib subcommand's fixed words are its arguments on the command line even where one names
+// an idehost command (a CoClass renamed to "state", a property "open", a library "menu").
+TEST(kvtcom_Idehost, TypelibArgumentsNamedLikeCommandsStayWithIt)
+{
+    const TRun r =
+        RunIdeHost("typelib_words",
+                   "load kvtcompro100 new Quistor.Tolvane.ActiveX \"ActiveX Library\" "
+                   "new Quistor.Tolvane.ActiveX \"COM Object\" typelib edit typelib rename Orders state "
+                   "typelib prop IOrders open long typelib name menu typelib dump",
+                   "com.coclass=Orders\n");
+    ASSERT_EQ(r.Status, 0) << r.Err << r.Out;
+    for (const char* part :
+         {"library menu\n", "  coclass state\n", "HRESULT open([out, retval] long* Value);\n"})
+        EXPECT_NE(r.Out.find(part), String::npos) << part << "\n" << r.Out;
+}
+
 // The type-library options stand under "Environment Options.C++ Options": the options command
 // names them by that path, and an import after the OK writes its wrapper as they say.
 TEST(kvtcom_Idehost, TypeLibraryOptionsByTheirAreaGovernTheImportedWrapper)

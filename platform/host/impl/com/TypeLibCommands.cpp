@@ -121,9 +121,22 @@ void ApplyEdit(IQProject* p, IQTypeLibModule& m, std::ostream& out)
     m.AcceptEdit();
 }
 
+// The words each subcommand always takes (import's palette page and the parameters of a member
+// may follow).
+const std::pair<const char*, int> kSubcommandWords[] = {
+    {"import", 1}, {"name", 1}, {"rename", 2}, {"method", 2}, {"event", 2},  {"signature", 2},
+    {"prop", 3},   {"edit", 0}, {"apply", 0},  {"dump", 0},   {"header", 0}, {"save", 0}};
+
 }  // namespace
 
 namespace hostimpl {
+
+int TypeLibSubcommandWords(const String& sub)
+{
+    for (const auto& [name, words] : kSubcommandWords)
+        if (SameText(sub, name)) return words;
+    return -1;
+}
 
 void RunTypeLibCommand(std::vector<String> a, std::ostream& out)
 {

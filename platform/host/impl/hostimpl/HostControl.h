@@ -51,6 +51,7 @@
     X(RunBrowseCommand)                                                                                      \
     X(RunComponentCommand)                                                                                   \
     X(RunTypeLibCommand)                                                                                     \
+    X(TypeLibSubcommandWords)                                                                                \
     X(RunToDoCommand)
 
 namespace hostimpl {
