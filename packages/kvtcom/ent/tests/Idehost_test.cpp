@@ -290,6 +290,21 @@ TEST(kvtcom_Idehost, TypelibArgumentsNamedLikeCommandsStayWithIt)
         EXPECT_NE(r.Out.find(part), String::npos) << part << "\n" << r.Out;
 }
 
+// The units a wizard wrote implement its CoClass: renaming it right away, with no edit begun,
+// reaches them at apply.
+TEST(kvtcom_Idehost, RenameRightAfterTheWizardReachesItsUnits)
+{
+    const TRun r = RunIdeHost("rename_after_wizard",
+                              "load kvtcompro100 new Quistor.Tolvane.ActiveX \"ActiveX Library\" "
+                              "new Quistor.Tolvane.ActiveX \"COM Object\" typelib rename Orders Bestellung "
+                              "typelib apply",
+                              "com.coclass=Orders\n");
+    ASSERT_EQ(r.Status, 0) << r.Err << r.Out;
+    const String header =
+        ReadFileBytes(ScratchDir() + "kvtcom_idehost_rename_after_wizard/out/OrdersImpl1.h");
+    EXPECT_NE(header.find("class ATL_NO_VTABLE TBestellungImpl"), String::npos) << header;
+}
+
 // The type-library options stand under "Environment Options.C++ Options": the options command
 // names them by that path, and an import after the OK writes its wrapper as they say.
 TEST(kvtcom_Idehost, TypeLibraryOptionsByTheirAreaGovernTheImportedWrapper)

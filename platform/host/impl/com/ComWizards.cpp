@@ -124,6 +124,18 @@ void TComWizardItem::Select(int)
     // whatever the item's end did: the project knows the unit of each CoClass (a later edit of
     // the library reaches it) and the server's object map makes the object
     if (!AddsCoClass() || CoClassName.empty()) return;
+    // the units just written implement the CoClass and its interfaces as they stand: a rename
+    // from now on is one, with or without an edit begun
+    if (TTypeLibrary* lib = GetTypeLibrary(Project.get()))
+        if (TTypeObject* co = lib->FindType(CoClassName, tkCoClass)) {
+            std::vector<TTypeObject*> written{co};
+            for (const auto& impl : co->Implements)
+                if (TTypeObject* intf = lib->FindType(impl.InterfaceName)) written.push_back(intf);
+            for (TTypeObject* t : written) {
+                t->Edit.Existed = true;
+                for (auto& m : t->Members) m->Edit.Existed = true;
+            }
+        }
     TIntfPtr<IInterface> updater = GetProjectUpdater(Project.get());
     TIntfPtr<IQProjectFileEntries> entries;
     TIntfPtr<IQTypeLibUpdater> objects;
