@@ -3,6 +3,7 @@
 #include "QZDsnFormBuild.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "host/Registry.h"
 #include "host/ModuleServices.h"
@@ -240,7 +241,14 @@ String TformAppWizard::FieldProblem(const String& name, const String& dir, bool 
     if (Trim(dir).empty()) return "Project directory required";
     const bool relative = dir[0] != '/' && dir[0] != '\\';
     const String base = DefaultProjectsFolder();
-    if (relative && ProjectsRelativePath(IncludeTrailingPathDelimiter(dir)).rfind(base, 0) != 0)
+    // also where a folder on the way is a link that leads elsewhere
+    auto physical = [](const String& path) {
+        std::error_code e;
+        const String p = std::filesystem::weakly_canonical(std::filesystem::path(path), e).string();
+        return e ? path : IncludeTrailingPathDelimiter(p);
+    };
+    const String target = ProjectsRelativePath(IncludeTrailingPathDelimiter(dir));
+    if (relative && (target.rfind(base, 0) != 0 || physical(target).rfind(physical(base), 0) != 0))
         return "Project directory \"" + dir + "\" leads out of the projects folder " + base;
     return "";
 }

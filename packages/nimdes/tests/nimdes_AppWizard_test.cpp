@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "QZDsnAppWizForm.h"
 #include "QZDsnFrameWizard.h"
 #include "host/CppProject.h"
@@ -103,6 +105,12 @@ TEST(nimdes_AppWizard, FieldProblemsNameTheField)
 {
     const String dir = Dir("fields");
     hostimpl::THostSession host(dir);
+    // links in the projects folder: one leads out of it, one into a folder of it
+    const String outside = Dir("fields_outside");
+    ASSERT_TRUE(ForceDirectories(dir + "inner"));
+    for (const char* link : {"out", "in"}) std::filesystem::remove((dir + link).c_str());
+    std::filesystem::create_directory_symlink(outside.c_str(), (dir + "out").c_str());
+    std::filesystem::create_directory_symlink((dir + "inner").c_str(), (dir + "in").c_str());
     const struct {
         String Name, Dir, Problem;
     } cases[] = {
@@ -125,6 +133,9 @@ TEST(nimdes_AppWizard, FieldProblemsNameTheField)
         {"Shop", "..", "Project directory \"..\" leads out of the projects folder " + dir},
         {"Shop", "a/../../x", "Project directory \"a/../../x\" leads out of the projects folder " + dir},
         {"Shop", "..\\x", "Project directory \"..\\x\" leads out of the projects folder " + dir},
+        {"Shop", "out/Shop", "Project directory \"out/Shop\" leads out of the projects folder " + dir},
+        {"Shop", "out", "Project directory \"out\" leads out of the projects folder " + dir},
+        {"Shop", "in/Shop", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TformAppWizard::FieldProblem(c.Name, c.Dir), c.Problem) << c.Name << " in " << c.Dir;
