@@ -62,6 +62,20 @@ bool IsTempGenName(const String& name)
     return true;
 }
 
+// A scratch folder with its mark removed last: a process killed meanwhile (or a compiler it left
+// running that still writes there) leaves a folder the next build knows as its own.
+void RemoveMarkedDir(const fs::path& dir)
+{
+    std::error_code ec;
+    const fs::path mark = dir / sTempGenMark;
+    std::vector<fs::path> entries;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->path() != mark) entries.push_back(it->path());
+    for (const fs::path& e : entries) fs::remove_all(e, ec);
+    fs::remove(mark, ec);
+    fs::remove(dir, ec);
+}
+
 // The scratch folders below parentDir that a build made and left when it was killed: each marked
 // with the id of its process, which is gone. A folder without the mark is not ours and stays.
 void RemoveDeadTempDirs(const String& parentDir)
@@ -83,7 +97,7 @@ void RemoveDeadTempDirs(const String& parentDir)
         const long pid = StrToIntDef(Trim(text), 0);
         if (ProcessGone(pid)) dead.push_back(it->path());
     }
-    for (const fs::path& d : dead) fs::remove_all(d, ec);
+    for (const fs::path& d : dead) RemoveMarkedDir(d);
 }
 
 }  // namespace
@@ -105,11 +119,7 @@ TTempDirectory::TTempDirectory(const String& parentDir)
     }
 }
 
-TTempDirectory::~TTempDirectory()
-{
-    std::error_code ec;
-    fs::remove_all(FPath, ec);
-}
+TTempDirectory::~TTempDirectory() { RemoveMarkedDir(FPath); }
 
 TGenFileProcess::TGenFileProcess(const String& workDir) : FWorkDir(StripTrailingDelim(workDir)) {}
 
