@@ -268,8 +268,9 @@ void TCollectedFile::Save()
 
 TCollectedFiles::TCollectedFiles(const String& tempDir) : FTempDir(StripTrailingDelim(tempDir)) {}
 
-TIdlCollectedFiles::TIdlCollectedFiles(const String& tempDir, const String& hdrDest, const String& srcDest)
-    : TCollectedFiles(tempDir), FHdrDest(hdrDest), FSrcDest(srcDest)
+TIdlCollectedFiles::TIdlCollectedFiles(const String& tempDir, const String& hdrDest, const String& srcDest,
+                                       const String& srcExt)
+    : TCollectedFiles(tempDir), FHdrDest(hdrDest), FSrcDest(srcDest), FSrcExt(srcExt)
 {
     for (const String& f : ScanFiles(FTempDir)) {
         if (f == FTempDir + "/" + sTempGenMark) continue;  // the folder's mark, no compiler output
@@ -281,8 +282,27 @@ TIdlCollectedFiles::TIdlCollectedFiles(const String& tempDir, const String& hdrD
 String TIdlCollectedFiles::GetDestDir(const String& file) const
 {
     const String ext = ExtractFileExt(file);
-    return SameText(ext, ".cpp") || SameText(ext, ".cc") ? FSrcDest : FHdrDest;
+    return SameText(ext, ".cpp") || SameText(ext, ".cc") || (!FSrcExt.empty() && SameText(ext, FSrcExt))
+               ? FSrcDest
+               : FHdrDest;
 }
+
+namespace {
+
+// Where krotex's files of one kind (sources or headers) go from its working folder. A folder
+// switch of that kind (or -root_dir) names a folder below it, which stands for the project's;
+// the kind no switch names comes out in the working folder itself and goes where the project's
+// names have it (beside the IDL file, or with a header, beside its source).
+String GenDest(const TIdlCppOptions& opts, bool sources, const String& idlFile, const String& rootDir,
+               const String& projectDir, const String& root)
+{
+    if (!opts.RootDir().empty() || !(sources ? opts.SrcDir() : opts.HdrDir()).empty()) return root;
+    const TIdlCppOptions gen = IdlGenOptions(opts.Text(), rootDir);
+    return ExtractFilePath(sources ? gen.MakeServerSourceName(projectDir, idlFile)
+                                   : gen.MakeClientHeaderName(projectDir, idlFile));
+}
+
+}  // namespace
 
 void TIdlCompilerHelper::OnIdlCompileError(const String& file, int line, int column, const String& text,
                                            TCompileErrorKind kind)
@@ -383,7 +403,8 @@ bool TIdlCompilerHelper::IdlCompile(const String& idlFile, const String& switche
             SaveIdlFilesToTempDir(idlFile, switches, temp.Path(), projectDir, &process.Copies);
         // the compiler runs in the scratch folder: its include folders are the project's
         if (!process.Compile(seen, idlFile, opts.SwitchesIn(projectDir))) return false;
-        TIdlCollectedFiles files(temp.Path(), root, root);
+        TIdlCollectedFiles files(temp.Path(), GenDest(opts, false, idlFile, rootDir, projectDir, root),
+                                 GenDest(opts, true, idlFile, rootDir, projectDir, root), opts.SourceExt());
         IdlRefreshGeneratedFiles(files, idlFile, switches, srcSuffix, projectDir, rootDir);
         DateBeforeSaved(files, process.Copies);
         return true;
@@ -410,8 +431,7 @@ void TIdlCompilerHelper::IdlRefreshGeneratedFiles(TIdlCollectedFiles& files, con
     if (suffix[0] != '.') suffix = "." + suffix;
     // krotex names the sources by the switches: a project suffix they do not give finds none of
     // them, and they would stay out of the project without a word
-    String made = opts.SourceSuffix();
-    if (made.empty() || made[0] != '.') made = "." + made;
+    const String made = opts.SourceExt();
     if (!SameText(suffix, made) && OnMessage)
         OnMessage(
             idlFile, 0, 0,

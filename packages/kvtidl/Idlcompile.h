@@ -92,14 +92,16 @@ protected:
     std::vector<std::unique_ptr<TCollectedFile>> FFiles;
 };
 
-// Generated sources go to the source destination, everything else to the header destination.
+// Generated sources (".cpp", ".cc" or `srcExt`) go to the source destination, everything else to
+// the header destination.
 class TIdlCollectedFiles : public TCollectedFiles {
 public:
-    TIdlCollectedFiles(const String& tempDir, const String& hdrDest, const String& srcDest);
+    TIdlCollectedFiles(const String& tempDir, const String& hdrDest, const String& srcDest,
+                       const String& srcExt = "");
     String GetDestDir(const String& file) const;
 
 private:
-    String FHdrDest, FSrcDest;
+    String FHdrDest, FSrcDest, FSrcExt;
 };
 
 // A generated source among the collected files, with its header (the collected file of the same

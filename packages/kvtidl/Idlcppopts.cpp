@@ -369,11 +369,15 @@ String TIdlCppOptions::CalcHdrDir(const String& defaultDir) const
     return ExpandRootMacro(d);
 }
 
-String TIdlCppOptions::HeaderExt() const
-{
-    const String s = HeaderSuffix();
-    return !s.empty() && s[0] == '.' ? s : "." + s;
-}
+namespace {
+
+String DottedExt(const String& suffix) { return !suffix.empty() && suffix[0] == '.' ? suffix : "." + suffix; }
+
+}  // namespace
+
+String TIdlCppOptions::HeaderExt() const { return DottedExt(HeaderSuffix()); }
+
+String TIdlCppOptions::SourceExt() const { return DottedExt(SourceSuffix()); }
 
 String TIdlCppOptions::MakeName(const String& folder, const String& baseDir, const String& idlFile,
                                 const String& ext, const String& suffixIn) const
@@ -395,7 +399,10 @@ String TIdlCppOptions::MakeSourceName(const String& baseDir, const String& idlFi
 
 String TIdlCppOptions::MakeClientHeaderName(const String& baseDir, const String& idlFile) const
 {
-    return MakeName(CalcHdrDir(ExtractFilePath(idlFile)), baseDir, idlFile, ClientExt(), HeaderSuffix());
+    // Without a header folder of its own the header lies beside the source: krotex writes it to
+    // its -root_dir, which the make rule sets to the source's folder.
+    return MakeName(CalcHdrDir(CalcSrcDir(ExtractFilePath(idlFile))), baseDir, idlFile, ClientExt(),
+                    HeaderSuffix());
 }
 
 String TIdlCppOptions::MakeClientSourceName(const String& baseDir, const String& idlFile) const

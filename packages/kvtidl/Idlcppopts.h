@@ -94,6 +94,7 @@ public:
     void SetHeaderSuffix(const String& v) { SetStrValue(TKrotexSwitchId::swHeaderSuffix, v); }
     // The headers' extension: "." and the suffix (krotex takes "-hdr_suffix .h" as "h").
     String HeaderExt() const;
+    String SourceExt() const;  // likewise of the sources
     String IncludePath() const { return GetStrValue(TKrotexSwitchId::swIncludePath); }
     void SetIncludePath(const String& v) { SetStrValue(TKrotexSwitchId::swIncludePath, v); }
     bool GenObjectWrapper() const { return GetBoolValue(TKrotexSwitchId::swGenObjectWrapper); }

@@ -3,6 +3,7 @@
 // includes with a folder part, unsaved buffers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -170,6 +171,79 @@ TEST_F(KvtidlEdges, CodeFromAnUnsavedBufferIsReplacedOnceTheBufferIsGone)
     EXPECT_EQ(ReadFileBytes(dir + "a_c.hh").find("Added"), String::npos);
     ASSERT_EQ(Host("project open P.mak\nproject build\n"), 0) << err;
     EXPECT_EQ(Count(out, "compiled "), 0) << out;
+}
+
+// With one folder switch, the project's names, the build and the make file's own rule put each
+// generated file in one place: the kind the switch names in its folder, the sources otherwise
+// beside the IDL file, the headers otherwise beside the sources.
+TEST_F(KvtidlEdges, OneFolderSwitchPutsEachGeneratedFileInOnePlace)
+{
+    struct Case {
+        const char *switches, *src, *hdr, *ext;
+    };
+    const Case cases[] = {
+        {"-hdr_dir hdr", "sub/", "hdr/", "cc"},
+        {"-src_dir src", "src/", "src/", "cc"},
+        {"-hdr_dir hdr -src_suffix cxx", "sub/", "hdr/", "cxx"},
+    };
+    // the generated files below `root`, relative to it, sorted
+    auto generated = [](const String& root) {
+        std::vector<String> r;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root.c_str()))
+            if (e.is_regular_file() && e.path().filename().string().rfind("c_", 0) == 0)
+                r.push_back(std::filesystem::relative(e.path(), root.c_str()).generic_string());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    for (const char* project : {"P.mak", "P.zproj"}) {
+        for (const Case& c : cases) {
+            const String what = String(project) + " " + c.switches;
+            for (const char* f : {"sub", "src", "hdr", "make", "P.mak", "P.zproj"})
+                std::filesystem::remove_all((dir + f).c_str());
+            ASSERT_TRUE(ForceDirectories(dir + "sub"));
+            AtomicWriteFile(dir + "sub/c.idl", "module M { interface C { void f(); }; };\n");
+            const String src = String(c.src) + "c_s." + c.ext, cli = String(c.src) + "c_c." + c.ext;
+            std::vector<String> want = {src, cli, String(c.hdr) + "c_c.hh", String(c.hdr) + "c_s.hh"};
+            std::sort(want.begin(), want.end());
+
+            ASSERT_EQ(Host(String("project new ") + project +
+                           "\nproject add sub/c.idl\nproject switches * \"" + c.switches +
+                           "\"\nproject build\nbrowse sub/c.idl\n"),
+                      0)
+                << what << ": " << out << err;
+            EXPECT_EQ(generated(dir), want) << what;
+            const String text = ReadFileBytes(dir + project);
+            EXPECT_NE(text.find(src + " " + cli), String::npos) << what << ": " << text;
+            EXPECT_TRUE(Saw("file " + dir + c.hdr + "c_c.hh\n")) << what << ": " << out;
+            EXPECT_TRUE(Saw("operation void f()")) << what << ": " << out;
+            ASSERT_EQ(Host(String("project open ") + project + "\nproject build\n"), 0)
+                << what << ": " << err;
+            EXPECT_EQ(Count(out, "compiled "), 0) << what << ": " << out;
+            if (String(project) != "P.mak") continue;
+
+            // the make file's rule, run as make would in a copy of the project's folder
+            const auto flags = text.find("IDLCFLAGS = ");
+            ASSERT_NE(flags, String::npos) << text;
+            const String value = text.substr(flags + 12, text.find('\r', flags) - flags - 12);
+            const auto rule = text.find(src + ": sub/c.idl\r\n");
+            ASSERT_NE(rule, String::npos) << what << ": " << text;
+            const auto from = text.find("$(KROTEX)", rule), to = text.find('\r', from);
+            String cmd = Trim(text.substr(from, to - from));
+            for (auto [macro, by] : {std::pair<String, String>{"$(KROTEX)", "krotex"},
+                                     {"$(IDLCFLAGS)", value},
+                                     {"$?", "sub/c.idl"}})
+                cmd.replace(cmd.find(macro), macro.size(), by);
+            ASSERT_TRUE(ForceDirectories(dir + "make/sub"));
+            AtomicWriteFile(dir + "make/sub/c.idl", ReadFileBytes(dir + "sub/c.idl"));
+            TConsoleProcess krotex;
+            krotex.ApplicationName = String(KVTIDL_PACKAGE_DIR) + "/krotex";
+            krotex.CommandLine = cmd;
+            krotex.CurrentDirectory = dir + "make";
+            krotex.Execute();
+            ASSERT_EQ(krotex.ExitCode(), 0) << cmd << ": " << krotex.Errors().GetText();
+            EXPECT_EQ(generated(dir + "make"), want) << what << ": " << cmd;
+        }
+    }
 }
 
 // A folder switch added beside another keeps the generated names but rewrites the rules:
