@@ -22,26 +22,28 @@ namespace {
 TIntfPtr<IQGalleryCategory> gCategory[2];  // Pascal, C++
 TOwnGalleryCategories gOwnCategories;
 
-// The units a Pascal source's first uses clause names ("Unit1 in 'Unit1.pas'" gives Unit1).
-std::vector<String> UsedUnits(const String& source)
+// The identifiers of a Pascal source, outside its strings and comments.
+std::vector<String> SourceIdentifiers(const String& source)
 {
-    auto identChar = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; };
-    std::size_t at = 0;
-    const String lower = LowerCase(source);
-    while ((at = lower.find("uses", at)) != String::npos &&
-           ((at > 0 && identChar(lower[at - 1])) || (at + 4 < lower.size() && identChar(lower[at + 4]))))
-        at += 4;
-    std::vector<String> units;
-    if (at == String::npos) return units;
-    const std::size_t end = source.find(';', at);
-    for (std::size_t p = at + 4; p < end && p < source.size();) {
-        while (p < end && !identChar(source[p])) ++p;
-        std::size_t q = p;
-        while (q < end && identChar(source[q])) ++q;
-        if (q > p) units.push_back(source.substr(p, q - p));
-        p = std::min(source.find(',', q), end);
+    auto identChar = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    std::vector<String> idents;
+    for (std::size_t p = 0; p < source.size();) {
+        const char c = source[p];
+        if (c == '\'' || c == '{') {
+            const std::size_t end = source.find(c == '{' ? '}' : '\'', p + 1);
+            p = end == String::npos ? source.size() : end + 1;
+        } else if (c == '/' && p + 1 < source.size() && source[p + 1] == '/') {
+            p = std::min(source.find('\n', p), source.size());
+        } else if (identChar(c)) {
+            std::size_t q = p;
+            while (q < source.size() && identChar(source[q])) ++q;
+            idents.push_back(source.substr(p, q - p));
+            p = q;
+        } else {
+            ++p;
+        }
     }
-    return units;
+    return idents;
 }
 }  // namespace
 
@@ -170,11 +172,17 @@ void TQZApplicationWizard::Execute()
     for (std::size_t i = 1; i < files.size(); ++i)
         if (SameText(ChangeFileExt(ExtractFileName(files[i]), ""), s.ProjectName))
             refuse("Project name \"" + s.ProjectName + "\" is the name of one of the project's units");
-    // ... or of a unit its source uses ("Forms", "QZMain")
-    if (!IsCpp)
-        for (const String& unit : UsedUnits(creator->GetSource()->Source()))
-            if (SameText(unit, s.ProjectName))
-                refuse("Project name \"" + s.ProjectName + "\" is the name of a unit the project uses");
+    // ... or a name its source uses ("Forms", "QZMain", "Application"): the source made under
+    // a stand-in name holds every name the project's own must not be.
+    if (!IsCpp) {
+        const String name = s.ProjectName;
+        s.ProjectName = "QZProjectNameStandIn";
+        const String source = creator->GetSource()->Source();
+        s.ProjectName = name;
+        for (const String& ident : SourceIdentifiers(source))
+            if (SameText(ident, name))
+                refuse("Project name \"" + name + "\" is a name the project's source uses");
+    }
     // The other names are fixed: a file of one of them is the user's, and nothing is made.
     for (const String& f : files)
         if (FileExists(f)) refuse("The file " + f + " already exists");

@@ -323,9 +323,13 @@ TEST(nimdes_EditorsHost, ApplicationWizardRefusesBadNamesAndFoldersBeforeWriting
         {"datamoduleunit", "Shop",
          "Project name \"datamoduleunit\" is the name of one of the project's units"},
         {"begin", "Shop", "Project name \"begin\" is a reserved word of Pascal", true},
-        {"QZMain", "Shop", "Project name \"QZMain\" is the name of a unit the project uses", true},
-        {"forms", "Shop", "Project name \"forms\" is the name of a unit the project uses", true},
-        {"ISAPIApp", "Shop", "Project name \"ISAPIApp\" is the name of a unit the project uses", true,
+        {"QZMain", "Shop", "Project name \"QZMain\" is a name the project's source uses", true},
+        {"forms", "Shop", "Project name \"forms\" is a name the project's source uses", true},
+        {"ISAPIApp", "Shop", "Project name \"ISAPIApp\" is a name the project's source uses", true,
+         "ISAPI Extension"},
+        // names the program's body calls: "program Application; ... Application.Initialize;"
+        {"Application", "Shop", "Project name \"Application\" is a name the project's source uses", true},
+        {"QZRun", "Shop", "Project name \"QZRun\" is a name the project's source uses", true,
          "ISAPI Extension"},
     };
     for (const char* id : {"Pelmor.QZApplicationWizard_KVT", "Pelmor.QZApplicationWizard"})
