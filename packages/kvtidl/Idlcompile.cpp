@@ -208,8 +208,16 @@ void TKrotexProcess::Report(const String& line, TCompileErrorKind kind)
     if (KrotexPlace(line, p)) {
         if (!FSeenName.empty() && p.File != FSeenName) file = p.File;
         const String named = ExpandRelativePath(FWorkDir, p.File);
-        for (const auto& [copy, user] : Copies)
+        // omniidl names an included file by its name alone: the one copy of that name
+        int byName = 0;
+        String user1;
+        for (const auto& [copy, user] : Copies) {
             if (SameFileName(named, copy)) file = user;
+            if (ExtractFilePath(p.File).empty() && SameFileName(ExtractFileName(copy), p.File) &&
+                ++byName == 1)
+                user1 = user;
+        }
+        if (byName == 1 && file == p.File) file = user1;
         at = p.Line;
         column = 1;
         text = p.Text;
@@ -357,6 +365,43 @@ std::unique_ptr<TStringList> TIdlCompilerHelper::GetAddIdlGenUnits(const String&
     return list;
 }
 
+namespace {
+
+// Where the copy of a file lies in the scratch folder: below "m", at the file's whole path, so
+// that includes between copies (a folder part, "..") lead where they lead between the originals.
+String CopyPlace(const String& tempDir, const String& file)
+{
+    return StripTrailingDelim(tempDir) + "/m" + fs::absolute(file.c_str()).lexically_normal().string();
+}
+
+// The text the compiler sees of a file: an include named by its whole path leads to its copy.
+String CopyText(const String& tempDir, const String& file, String text)
+{
+    const TIdlFileDependencySymbol* sym = IdlFileDependencies().Find(file);
+    if (!sym) return text;
+    for (const TIdlIncludeFile& inc : sym->Includes) {
+        if (inc.Path.empty() || !fs::path(inc.Text.c_str()).is_absolute()) continue;
+        for (const char* q : {"\"\"", "<>"}) {
+            const String from = q[0] + inc.Text + q[1], to = q[0] + CopyPlace(tempDir, inc.Path) + q[1];
+            for (auto p = text.find(from); p != String::npos; p = text.find(from, p + to.size()))
+                text.replace(p, from.size(), to);
+        }
+    }
+    return text;
+}
+
+// The include path of a compile of copies: the IDL file's own folder after its copy's, then
+// each folder of the path after the folder of its copies.
+String CopiesIncludePath(const String& tempDir, const String& idlFile, const String& includePath)
+{
+    String r = ExtractFilePath(fs::absolute(idlFile.c_str()).lexically_normal().string());
+    for (const String& d : ExtractStrings(includePath, ";"))
+        if (!Trim(d).empty()) r += ";" + CopyPlace(tempDir, Trim(d)) + ";" + Trim(d);
+    return r;
+}
+
+}  // namespace
+
 String TIdlCompilerHelper::SaveIdlFilesToTempDir(const String& idlFile, const String& switches,
                                                  const String& tempDir, const String& projectDir,
                                                  std::vector<std::pair<String, String>>* copies)
@@ -364,24 +409,25 @@ String TIdlCompilerHelper::SaveIdlFilesToTempDir(const String& idlFile, const St
     TIdlCppOptions opts(switches);
     TStringList deps;
     IdlFileDependencies().ListDependentFiles(idlFile, deps, opts.IncludePathIn(projectDir));
-    bool anyWritten = false;
+    auto modified = [](const String& f) {
+        const auto buf = IdlEditorBuffers().Find ? IdlEditorBuffers().Find(f) : std::nullopt;
+        return buf && buf->Modified ? buf : std::nullopt;
+    };
+    bool any = static_cast<bool>(modified(idlFile));
+    for (int i = 0; i < deps.Count() && !any; ++i) any = static_cast<bool>(modified(deps[i]));
+    if (!any) return idlFile;
+    // An unsaved buffer among them: the compiler sees copies of the file and of all it includes
+    // (the buffers' text where unsaved), each where its own includes find the others' copies.
+    deps.Insert(0, idlFile);
     for (int i = 0; i < deps.Count(); ++i) {
-        const auto buf = IdlEditorBuffers().Find ? IdlEditorBuffers().Find(deps[i]) : std::nullopt;
-        if (!buf || !buf->Modified) continue;
-        AtomicWriteFile(tempDir + "/" + ExtractFileName(deps[i]), buf->Text);
-        if (copies) copies->emplace_back(tempDir + "/" + ExtractFileName(deps[i]), deps[i]);
-        anyWritten = true;
+        const auto buf = modified(deps[i]);
+        const String copy = CopyPlace(tempDir, deps[i]);
+        if (!ForceDirectories(ExtractFilePath(copy)))
+            throw Exception(ExtractFilePath(copy) + " could not be created");
+        AtomicWriteFile(copy, CopyText(tempDir, deps[i], buf ? buf->Text : ReadIdlFile(deps[i])));
+        if (copies) copies->emplace_back(copy, deps[i]);
     }
-    // Beside an unsaved include the compiler sees a copy of the file itself, open or not: its
-    // includes are looked for beside it first.
-    const auto own = IdlEditorBuffers().Find ? IdlEditorBuffers().Find(idlFile) : std::nullopt;
-    if (anyWritten || (own && own->Modified)) {
-        const String copy = tempDir + "/" + ExtractFileName(idlFile);
-        AtomicWriteFile(copy, own ? own->Text : ReadIdlFile(idlFile));
-        if (copies) copies->emplace_back(copy, idlFile);
-        return copy;
-    }
-    return idlFile;
+    return CopyPlace(tempDir, idlFile);
 }
 
 bool TIdlCompilerHelper::IdlCompile(const String& idlFile, const String& switches, const String& rootDir,
@@ -402,7 +448,9 @@ bool TIdlCompilerHelper::IdlCompile(const String& idlFile, const String& switche
         const String seen =
             SaveIdlFilesToTempDir(idlFile, switches, temp.Path(), projectDir, &process.Copies);
         // the compiler runs in the scratch folder: its include folders are the project's
-        if (!process.Compile(seen, idlFile, opts.SwitchesIn(projectDir))) return false;
+        TIdlCppOptions run(opts.SwitchesIn(projectDir));
+        if (seen != idlFile) run.SetIncludePath(CopiesIncludePath(temp.Path(), idlFile, run.IncludePath()));
+        if (!process.Compile(seen, idlFile, run.Text())) return false;
         TIdlCollectedFiles files(temp.Path(), GenDest(opts, false, idlFile, rootDir, projectDir, root),
                                  GenDest(opts, true, idlFile, rootDir, projectDir, root), opts.SourceExt());
         IdlRefreshGeneratedFiles(files, idlFile, switches, srcSuffix, projectDir, rootDir);

@@ -246,6 +246,47 @@ TEST_F(KvtidlEdges, OneFolderSwitchPutsEachGeneratedFileInOnePlace)
     }
 }
 
+// Unsaved buffers of an IDL file and of one it includes win over the files on disk, wherever
+// the include lies (beside it, in a subfolder, above it, named by its whole path, on the include
+// path); what was not edited is found where it is, also from the edited include.
+TEST_F(KvtidlEdges, UnsavedIncludesWinAndTheRestIsFoundWhereItIs)
+{
+    struct TCase {
+        const char *idl, *include, *written, *switches;
+    };
+    const TCase cases[] = {
+        {"a.idl", "b.idl", "b.idl", ""},        {"a.idl", "sub/b.idl", "sub/b.idl", ""},
+        {"sub/a.idl", "../b.idl", "b.idl", ""}, {"a.idl", "b.idl", "inc/b.idl", "-I inc"},
+        {"sub/a.idl", nullptr, "b.idl", ""},  // nullptr: the whole path
+    };
+    for (const TCase& c : cases) {
+        std::filesystem::remove_all(dir);
+        for (const char* folder : {"", "sub", "inc"}) ASSERT_TRUE(ForceDirectories(dir + folder));
+        const String idlDir = ExtractFilePath(dir + c.idl), bDir = ExtractFilePath(dir + c.written);
+        AtomicWriteFile(bDir + "d.idl", "module D { typedef long N; };\n");
+        AtomicWriteFile(dir + c.written, "#include \"d.idl\"\nmodule B { interface Bb { void g(); }; };\n");
+        AtomicWriteFile(idlDir + "c.idl", "module C { interface Cc { void h(); }; };\n");
+        const String include = c.include ? String(c.include) : dir + c.written;
+        const String head = "#include \"" + include + "\"\n#include \"c.idl\"\n";
+        AtomicWriteFile(dir + c.idl, head + "module M { interface A { B::Bb f(); C::Cc g(); }; };\n");
+        // the edits: B gains a type that only the edited a.idl uses
+        AtomicWriteFile(dir + "b.txt", "#include \"d.idl\"\nmodule B { interface Bb { void g(); }; "
+                                       "typedef D::N Extra; };\n");
+        AtomicWriteFile(dir + "a.txt",
+                        head + "module M { interface A { B::Bb f(); C::Cc g(); B::Extra e(); }; };\n");
+        EXPECT_EQ(Host(String("project new P.mak\nproject add ") + c.idl + "\nproject switches " + c.idl +
+                       " \"" + c.switches + "\"\nedit " + c.written + " b.txt\nedit " + c.idl +
+                       " a.txt\nproject build\n"),
+                  0)
+            << c.idl << " " << include << ": " << out << err;
+        EXPECT_EQ(Count(out, "compiled "), 1) << c.idl << " " << include << ": " << out;
+        const String header = ChangeFileExt(dir + c.idl, "") + "_c.hh";
+        EXPECT_TRUE(FileExists(header) && ReadFileBytes(header).find(" e(") != String::npos)
+            << c.idl << " " << include;
+        EXPECT_FALSE(FileExists(dir + "b_c.hh")) << "the copies are no output";
+    }
+}
+
 // A folder switch added beside another keeps the generated names but rewrites the rules:
 // with both folders named, no rule keeps a -root_dir.
 TEST_F(KvtidlEdges, TheRulesFollowAFolderSwitchThatKeepsTheNames)
