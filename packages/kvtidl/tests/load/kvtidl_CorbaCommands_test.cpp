@@ -84,6 +84,24 @@ TEST_F(KvtidlCorba, AnImplementationUnitKeepsItsIdlFilesThroughSessionsAndRename
     }
 }
 
+// A unit added in an earlier session: a make file keeps no uses list, yet the unit is one the
+// project uses; saving it again writes no line for it.
+TEST_F(KvtidlCorba, AUnitAddedInAnEarlierSessionCanImplement)
+{
+    for (const String project : kForms) {
+        ASSERT_EQ(Host("project new " + project + "\nproject add a.idl server.cpp\nproject build\n"), 0)
+            << Said();
+        const String built = ReadFileBytes(dir + project);
+        ASSERT_EQ(Host("project open " + project + "\nproject save\n"), 0) << Said();
+        EXPECT_EQ(ReadFileBytes(dir + project), built);
+        ASSERT_EQ(Host("project open " + project + "\nproject corba implements server.cpp a.idl\n"), 0)
+            << Said();
+        EXPECT_TRUE(Saw("server implements a.idl")) << Said();
+        ASSERT_EQ(Host("project open " + project + "\nproject corba show\n"), 0) << Said();
+        EXPECT_TRUE(Saw("  a.idl: server.cpp\n")) << Said();
+    }
+}
+
 // An implementation unit that is not open: the user is asked whether to load it; Cancel ends
 // the refresh.
 TEST_F(KvtidlCorba, RefreshAsksAboutUnitsThatAreNotLoaded)

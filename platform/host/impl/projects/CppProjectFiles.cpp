@@ -53,24 +53,38 @@ const char* const kMacroOrder[] = {"PROJECT",     "PROJECTFILES", "OBJFILES", "L
 
 String Rel(TCppProjectModel& m, const String& file) { return m.Stored(file); }
 
+// The macro references of the object list, and the files the referenced macros list.
+std::vector<String> ObjectListMacros(const TMakeFileText& t, std::vector<String>& listed)
+{
+    std::vector<String> refs;
+    for (const String& w : MacroWords(t.MacroValue(kObjFilesMacro)))
+        if (w.size() > 3 && w.compare(0, 2, "$(") == 0 && w.back() == ')') {
+            refs.push_back(w);
+            for (const String& f : MacroWords(t.MacroValue(w.substr(2, w.size() - 3)))) listed.push_back(f);
+        }
+    return refs;
+}
+
+// A C/C++ source item whose object no macro of the object list stands for: the project's own
+// unit, not one a rule generates.
+bool IsOwnSource(TCppProjectModel& m, const std::vector<String>& listed, const String& file)
+{
+    const String rel = Rel(m, file);
+    return IsObjectSource(rel) &&
+           std::none_of(listed.begin(), listed.end(), [&](const String& f) { return SameFileName(f, rel); });
+}
+
 // The object list: the macro references it holds ("$(IDLGENFILES)", which the IDL rules put
 // there) and an object for each C/C++ source item that no referenced macro lists. A make file
 // the host makes has one; one the user brought gets none it did not have.
 void WriteObjectList(TCppProjectModel& m, TMakeFileText& t, bool fresh = false)
 {
     if (!fresh && !t.HasMacro(kObjFilesMacro)) return;
-    std::vector<String> words, listed;
-    for (const String& w : MacroWords(t.MacroValue(kObjFilesMacro)))
-        if (w.size() > 3 && w.compare(0, 2, "$(") == 0 && w.back() == ')') {
-            words.push_back(w);
-            for (const String& f : MacroWords(t.MacroValue(w.substr(2, w.size() - 3)))) listed.push_back(f);
-        }
-    for (const auto& i : m.ItemList()) {
-        const String rel = Rel(m, i.File);
-        if (IsObjectSource(rel) &&
-            std::none_of(listed.begin(), listed.end(), [&](const String& f) { return SameFileName(f, rel); }))
-            words.push_back(FixFileSpaces(ChangeFileExt(rel, ".o")));
-    }
+    std::vector<String> listed;
+    std::vector<String> words = ObjectListMacros(t, listed);
+    for (const auto& i : m.ItemList())
+        if (IsOwnSource(m, listed, i.File))
+            words.push_back(FixFileSpaces(ChangeFileExt(Rel(m, i.File), ".o")));
     String value;
     for (const String& w : words) value += (value.empty() ? "" : " ") + w;
     t.SetMacro(kObjFilesMacro, value, MakeMacroFollows(kObjFilesMacro));
@@ -191,6 +205,12 @@ void LoadMakeFile(TCppProjectModel& m)
             }
         if (!option) m.SetMakeSym(name, value);
     }
+    // A make file has no uses list: each unit of the project is used, as `project add` makes it
+    // (a CORBA implementation unit's entry follows from its option line).
+    std::vector<String> generated;
+    ObjectListMacros(t, generated);
+    for (const auto& i : m.ItemList())
+        if (IsOwnSource(m, generated, i.File)) m.AddUsesEntry(TUsesEntry(i.File, "CCompiler", 0));
     for (const auto& l : TMakeFileText::SplitLines(t.Text())) {
         if (l.Text.rfind(kOptionLine, 0) != 0) continue;
         // #@ "file" set name=value
