@@ -143,6 +143,9 @@ void TIdlProjOptsManagerHelper::UpdateIdlFilesList(const String& text)
     std::vector<String> full;
     for (const String& f : files) {
         full.push_back(ExpandRelativePath(FProject->Directory(), f));
+        // a source named here would leave the project's IDL files and their rules behind it
+        if (!SameText(ExtractFileExt(full.back()), ".idl"))
+            throw Exception(full.back() + " is no IDL file (.idl)");
         if (!FileExists(full.back())) throw Exception("No IDL file " + full.back());
     }
     // our updaters take the IDL files from the project's items: the items follow the list

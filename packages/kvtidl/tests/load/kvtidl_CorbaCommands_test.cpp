@@ -167,10 +167,17 @@ TEST_F(KvtidlCorba, IncludePathDefinesAndIdlFileListReachTheProject)
         const String rules = ReadFileBytes(dir + project);
         EXPECT_NE(rules.find("b_s.cpp"), String::npos) << rules;
         EXPECT_EQ(rules.find("a_s.cpp"), String::npos) << rules;
-        // a file that is not there changes nothing
-        EXPECT_EQ(Host("project open " + project + "\nproject corba idlfiles a.idl nothere.idl\n"), 1);
-        EXPECT_NE(err.find("No IDL file " + dir + "nothere.idl"), String::npos) << Said();
-        EXPECT_EQ(ReadFileBytes(dir + project), rules);
+        // a file that is not there or is no IDL file changes nothing
+        const std::pair<const char*, String> refused[] = {
+            {"a.idl nothere.idl", "No IDL file " + dir + "nothere.idl"},
+            {"server.cpp", dir + "server.cpp is no IDL file (.idl)"},
+            {"a.idl server.cpp", dir + "server.cpp is no IDL file (.idl)"}};
+        for (const auto& [files, error] : refused) {
+            EXPECT_EQ(Host("project open " + project + "\nproject corba idlfiles " + files + "\n"), 1)
+                << files;
+            EXPECT_NE(err.find(error), String::npos) << Said();
+            EXPECT_EQ(ReadFileBytes(dir + project), rules) << files;
+        }
         ASSERT_EQ(Host("project open " + project + "\nproject build\n"), 0) << Said();
         EXPECT_TRUE(FileExists(dir + "b_c.cpp"));
     }
