@@ -25,6 +25,8 @@ namespace {
 const char* const sTempGen = "TempGen";
 // In each scratch folder: the id of the process that made it (not a file the compiler wrote).
 const char* const sTempGenMark = ".idehost-owner";
+// In each scratch folder: the folder the compiler writes to.
+const char* const sTempOut = "out";
 
 String StripTrailingDelim(String d)
 {
@@ -297,15 +299,13 @@ String TIdlCollectedFiles::GetDestDir(const String& file) const
 
 namespace {
 
-// Where krotex's files of one kind (sources or headers) go from its working folder. A folder
-// switch of that kind (or -root_dir) names a folder below it, which stands for the project's;
-// the kind no switch names comes out in the working folder itself and goes where the project's
-// names have it (beside the IDL file, or with a header, beside its source).
-String GenDest(const TIdlCppOptions& opts, bool sources, const String& idlFile, const String& rootDir,
-               const String& projectDir, const String& root)
+// Where the project's names put the generated files of one kind (sources or headers): krotex
+// writes them all into one scratch folder and they go from there, whatever folder a switch
+// names (relative or whole).
+String GenDest(const String& switches, bool sources, const String& idlFile, const String& rootDir,
+               const String& projectDir)
 {
-    if (!opts.RootDir().empty() || !(sources ? opts.SrcDir() : opts.HdrDir()).empty()) return root;
-    const TIdlCppOptions gen = IdlGenOptions(opts.Text(), rootDir);
+    const TIdlCppOptions gen = IdlGenOptions(switches, rootDir);
     return ExtractFilePath(sources ? gen.MakeServerSourceName(projectDir, idlFile)
                                    : gen.MakeClientHeaderName(projectDir, idlFile));
 }
@@ -450,9 +450,14 @@ bool TIdlCompilerHelper::IdlCompile(const String& idlFile, const String& switche
         // the compiler runs in the scratch folder: its include folders are the project's
         TIdlCppOptions run(opts.SwitchesIn(projectDir));
         if (seen != idlFile) run.SetIncludePath(CopiesIncludePath(temp.Path(), idlFile, run.IncludePath()));
+        // krotex writes all it makes into one scratch folder, whatever folders the switches name
+        run.SetSrcDir("");
+        run.SetHdrDir("");
+        run.SetRootDir(sTempOut);
         if (!process.Compile(seen, idlFile, run.Text())) return false;
-        TIdlCollectedFiles files(temp.Path(), GenDest(opts, false, idlFile, rootDir, projectDir, root),
-                                 GenDest(opts, true, idlFile, rootDir, projectDir, root), opts.SourceExt());
+        TIdlCollectedFiles files(temp.Path() + "/" + sTempOut,
+                                 GenDest(switches, false, idlFile, rootDir, projectDir),
+                                 GenDest(switches, true, idlFile, rootDir, projectDir), opts.SourceExt());
         IdlRefreshGeneratedFiles(files, idlFile, switches, srcSuffix, projectDir, rootDir);
         DateBeforeSaved(files, process.Copies);
         return true;

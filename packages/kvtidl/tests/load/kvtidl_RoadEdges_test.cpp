@@ -287,6 +287,26 @@ TEST_F(KvtidlEdges, UnsavedIncludesWinAndTheRestIsFoundWhereItIs)
     }
 }
 
+// A folder switch with a whole path is one like any other: the generated files are written
+// there and join the project as its units, as with a relative one.
+TEST_F(KvtidlEdges, AFolderSwitchWithAWholePathGivesTheProjectItsUnits)
+{
+    AtomicWriteFile(dir + "a.idl", "interface A { void f(); };\n");
+    for (const String& folder : {String("out"), dir + "abs/out"}) {
+        const String full = folder[0] == '/' ? folder : dir + folder;
+        ASSERT_EQ(Host("project new P.mak\nproject add a.idl\nproject switches a.idl \"-root_dir " + folder +
+                       "\"\nproject build\nproject show\n"),
+                  0)
+            << folder << ": " << out << err;
+        for (const char* f : {"a_c.cc", "a_c.hh", "a_s.cc", "a_s.hh"})
+            EXPECT_TRUE(FileExists(full + "/" + f)) << folder << ": " << f;
+        EXPECT_EQ(Count(out, "a_c.cc  [CCompiler]\n"), 1) << folder << ": " << out;
+        EXPECT_EQ(Count(out, "a_s.cc  [CCompiler]\n"), 1) << folder << ": " << out;
+        std::filesystem::remove_all(full.c_str());
+        std::filesystem::remove((dir + "P.mak").c_str());
+    }
+}
+
 // A folder switch added beside another keeps the generated names but rewrites the rules:
 // with both folders named, no rule keeps a -root_dir.
 TEST_F(KvtidlEdges, TheRulesFollowAFolderSwitchThatKeepsTheNames)
