@@ -328,8 +328,9 @@ bool TIdlCompilerHelper::NeedToCompile(const String& idlFile, const String& swit
 }
 
 TIDLProjUnit::TIDLProjUnit(const String& fileName, const String& switches, int usesFormType,
-                           const String& directory)
-    : FFileName(fileName), FSwitches(switches), FDirectory(directory), FUsesFormType(usesFormType)
+                           const String& directory, const String& rootDir)
+    : FFileName(fileName), FSwitches(switches), FDirectory(directory), FRootDir(rootDir),
+      FUsesFormType(usesFormType)
 {
 }
 
@@ -340,9 +341,10 @@ TIdlCppOptions& TIDLProjUnit::GetOptions()
 }
 
 void TIDLProjUnit::Update(const String& fileName, const String& switches, int usesFormType,
-                          const String& directory)
+                          const String& directory, const String& rootDir)
 {
     FFileName = fileName;
+    FRootDir = rootDir;
     FSwitches = switches;
     FUsesFormType = usesFormType;
     FDirectory = directory;
@@ -352,7 +354,7 @@ void TIDLProjUnit::Update(const String& fileName, const String& switches, int us
 
 bool TIDLProjUnit::NeedToCompile()
 {
-    return TIdlCompilerHelper::NeedToCompile(FFileName, FSwitches, FDirectory);
+    return TIdlCompilerHelper::NeedToCompile(FFileName, FSwitches, FDirectory, FRootDir);
 }
 
 std::unique_ptr<TStringList> TIdlCompilerHelper::GetAddIdlGenUnits(const String& idlFile,
@@ -563,9 +565,12 @@ bool TIdlCompilerHelper::IdlAll(const String& file, const TStrings* fileList,
         if (!need) {
             const TIdlCppOptions opts = IdlGenOptions(unitSwitches, rootDir);
             const auto gen = GetAddIdlGenUnits(unit, opts, projectDir);
+            // each source's header in the header folder, which need not be the sources'
+            const String hdrDir = ExtractFilePath(opts.MakeClientHeaderName(projectDir, unit));
             for (int i = 0; i < gen->Count(); ++i)
                 if (OnAnnounceGenUnit)
-                    OnAnnounceGenUnit((*gen)[i], ChangeFileExt((*gen)[i], opts.HeaderExt()));
+                    OnAnnounceGenUnit((*gen)[i],
+                                      hdrDir + ExtractFileName(ChangeFileExt((*gen)[i], opts.HeaderExt())));
             continue;
         }
         if (checkOnly) return true;

@@ -159,19 +159,22 @@ public:
 class TIDLProjUnit : public TProjUnit {
 public:
     static constexpr int IdlUsesFormType = 14;
-    TIDLProjUnit(const String& fileName, const String& switches, int usesFormType, const String& directory);
+    // `rootDir`: the project's folder for generated files (empty: none).
+    TIDLProjUnit(const String& fileName, const String& switches, int usesFormType, const String& directory,
+                 const String& rootDir = "");
     const String& FileName() const override { return FFileName; }
     const String& Directory() const { return FDirectory; }
     const String& Switches() const { return FSwitches; }
     int UsesFormType() const { return FUsesFormType; }
     // Made on first use and kept; an Update brings its switches along.
     TIdlCppOptions& GetOptions();
-    void Update(const String& fileName, const String& switches, int usesFormType, const String& directory);
+    void Update(const String& fileName, const String& switches, int usesFormType, const String& directory,
+                const String& rootDir = "");
     // Whether the IDL file or anything it includes is newer than the older of its two sources.
     bool NeedToCompile() override;
 
 private:
-    String FFileName, FSwitches, FDirectory;
+    String FFileName, FSwitches, FDirectory, FRootDir;
     int FUsesFormType;
     std::unique_ptr<TIdlCppOptions> FOptions;
 };

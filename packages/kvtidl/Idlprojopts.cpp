@@ -123,13 +123,14 @@ void TIdlProjOptsManagerHelper::GetIdlOptions(TPropertySheet* pageControl)
 std::unique_ptr<TProjUnit> TIdlProjOptsManagerHelper::CreateProjUnit(const String& fileName) const
 {
     return std::make_unique<TIDLProjUnit>(fileName, Switches(), TIDLProjUnit::IdlUsesFormType,
-                                          FProject->Directory());
+                                          FProject->Directory(), KrotexRootDir(FProject));
 }
 
 void TIdlProjOptsManagerHelper::UpdateProjUnit(TProjUnit& unit, const String& fileName) const
 {
     if (auto* idl = dynamic_cast<TIDLProjUnit*>(&unit))
-        idl->Update(fileName, Switches(), TIDLProjUnit::IdlUsesFormType, FProject->Directory());
+        idl->Update(fileName, Switches(), TIDLProjUnit::IdlUsesFormType, FProject->Directory(),
+                    KrotexRootDir(FProject));
 }
 
 std::vector<String> TIdlProjOptsManagerHelper::IdlFilesList(const String& text)

@@ -380,6 +380,23 @@ TEST_F(KvtidlCompile, CompileAllByMode)
     EXPECT_TRUE(FileExists(FDir + "a_s.cc"));
 }
 
+// An up-to-date unit's sources are announced with their headers where krotex wrote them.
+TEST_F(KvtidlCompile, AnnouncedHeadersAreInTheHeaderFolder)
+{
+    const String b = Write("b.idl", "interface B {};\n");
+    std::vector<std::pair<String, String>> announced;
+    FHelper.OnAnnounceGenUnit = [&](const String& s, const String& h) { announced.emplace_back(s, h); };
+    const String sw = "-boa -src_dir src -hdr_dir hdr";
+    ASSERT_TRUE(FHelper.IdlAll("", nullptr, {b}, 1, false, sw, "", "", FDir)) << FHelper.LastError;
+    for (const char* f : {"src/b_c.cc", "src/b_s.cc"}) Touch(FDir + f, 100);
+    Touch(b, 0);
+    ASSERT_TRUE(FHelper.IdlAll("", nullptr, {b}, 0, false, sw, "", "", FDir));
+    EXPECT_EQ(announced,
+              (std::vector<std::pair<String, String>>{{FDir + "src/b_c.cc", FDir + "hdr/b_c.hh"},
+                                                      {FDir + "src/b_s.cc", FDir + "hdr/b_s.hh"}}));
+    for (const auto& [source, header] : announced) EXPECT_TRUE(FileExists(header)) << header;
+}
+
 TEST_F(KvtidlCompile, CompileAllStopsAtTheFirstFailure)
 {
     const String bad = Write("bad.idl", "#error broken\n");

@@ -162,6 +162,31 @@ TEST_F(KvtidlCorbaProject, ProjectUnitsOfIdlItemsFollowTheProjectSwitches)
     EXPECT_TRUE(unit->NeedToCompile());  // a_c.cpp is not there
 }
 
+// An IDL unit looks for its sources where the project's rootdir puts them, as the build does.
+TEST_F(KvtidlCorbaProject, AnIdlUnitLooksForItsSourcesInTheProjectsRootdir)
+{
+    const auto day = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    auto write = [&](const String& name, int seconds) {
+        EXPECT_TRUE(ForceDirectories(ExtractFilePath(dir + name)));
+        AtomicWriteFile(dir + name, "interface A {};\n");
+        std::filesystem::last_write_time((dir + name).c_str(), day + std::chrono::seconds(seconds));
+        return dir + name;
+    };
+    const String idl = write("a.idl", 0);
+    for (const char* f : {"gen/a_c.cc", "gen/a_s.cc"}) write(f, 100);
+    project->SetMakeSym("IDLCFLAGS", "-boa");
+    project->SetOptionValue("", sKrotexOptionSet, "rootdir", "gen");
+    TIdlProjOptsManagerHelper helper(project.get());
+    auto unit = helper.CreateProjUnit(idl);
+    EXPECT_FALSE(unit->NeedToCompile());
+    write("a.idl", 200);
+    EXPECT_TRUE(unit->NeedToCompile());
+    write("a.idl", 0);
+    project->SetOptionValue("", sKrotexOptionSet, "rootdir", "other");
+    helper.UpdateProjUnit(*unit, idl);
+    EXPECT_TRUE(unit->NeedToCompile()) << "other/ has no sources";
+}
+
 // A build asks the personality for the project's units: the ".idl" items, through the hook.
 TEST_F(KvtidlCorbaProject, TheBuildTakesTheIdlUnitsThePersonalityMakes)
 {
