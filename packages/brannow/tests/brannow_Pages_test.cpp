@@ -108,6 +108,26 @@ TEST(brannow_Pages, CheckBoxesLieTwoToARow)
     EXPECT_TRUE(p->CheckBox(0)->Visible());  // free ones stay shown until the end
 }
 
+// The name labels take their text's width: the value column follows the longest name, not the
+// width a new label starts with.
+TEST(brannow_Pages, ValueColumnFollowsTheNamesLength)
+{
+    TIntfPtr<TAttributePagePlug> p(new TAttributePagePlug);
+    p->ScrollBox()->SetWidth(400);
+    p->AddAttribute("Id", "1", false);
+    p->OnEnd();
+    const int shortName = p->Row(0).ValueEdit->Left();
+    EXPECT_EQ(shortName, p->Row(0).NameLabel->Width() + 20);
+    EXPECT_LT(p->Row(0).NameLabel->Width(), 65);  // "Id:" is narrower than a new label
+    p->Clear();
+    p->AddAttribute("Id", "1", false);
+    p->AddAttribute("Beschreibung", "x", false);
+    p->OnEnd();
+    EXPECT_EQ(p->Row(0).ValueEdit->Left(), p->Row(1).NameLabel->Width() + 20);
+    EXPECT_GT(p->Row(0).ValueEdit->Left(), shortName);
+    EXPECT_GT(p->Row(1).NameLabel->Width(), 65);
+}
+
 TEST(brannow_Pages, ValueColumnStartsAfterTheWidestName)
 {
     TIntfPtr<TAttributePagePlug> p(new TAttributePagePlug);

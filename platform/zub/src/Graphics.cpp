@@ -316,6 +316,25 @@ void TRecordingCanvas::TextRect(const TRect& r, int x, int y, const String& text
     Record(op);
 }
 
+int ProportionalTextWidth(const TFont& font, const String& text)
+{
+    // advance widths of the printable ASCII characters, in thousandths of the font's height
+    static constexpr short kWidths[95] = {
+        278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // ' ' to '/'
+        556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // '0' to '?'
+        1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // '@' to 'O'
+        667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // 'P' to '_'
+        333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // '`' to 'o'
+        556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};  // 'p' to '~'
+    long long sum = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue;  // a letter beyond ASCII counts once, as a lower-case one
+        sum += c >= 32 && c < 127 ? kWidths[c - 32] : 556;
+    }
+    const int height = std::abs(font.Height());
+    return static_cast<int>((sum * height + 500) / 1000);
+}
+
 int TRecordingCanvas::TextWidth(const String& text)
 {
     int n = 0;

@@ -2,24 +2,64 @@
 
 #include "zub/Forms.h"
 #include "LayoutTable.h"
+#include "zub/Graphics.h"
 
 // ---- TLabel
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) { SetBounds(0, 0, 65, 13); }
 
 bool TLabel::WordWrap() const { return Get(FWordWrap); }
-void TLabel::SetWordWrap(bool v) { Put(FWordWrap, v, TProp::Style); }
+void TLabel::SetWordWrap(bool v)
+{
+    Put(FWordWrap, v, TProp::Style);
+    AdjustBounds();
+}
 bool TLabel::AutoSize() const { return Get(FAutoSize); }
-void TLabel::SetAutoSize(bool v) { Put(FAutoSize, v, TProp::Style); }
+void TLabel::SetAutoSize(bool v)
+{
+    Put(FAutoSize, v, TProp::Style);
+    AdjustBounds();
+}
+
+void TLabel::SetText(const String& s)
+{
+    TControl::SetText(s);
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (FReading || !AutoSize() || WordWrap()) return;
+    String shown = Caption();
+    if (ShowAccelChar()) {
+        // "&x" shows x, "&&" one "&"
+        String plain;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i] == '&' && i + 1 < shown.size()) ++i;
+            plain += shown[i];
+        }
+        shown = plain;
+    }
+    // the model's own measure: a worker thread may set the caption, so no view is asked
+    const int width = ProportionalTextWidth(*Font(), shown);
+    const int left = Alignment() == taRightJustify ? Left() + Width() - width : Left();
+    SetBounds(left, Top(), width, Height());
+}
 TAlignment TLabel::Alignment() const { return Get(FAlignment); }
 void TLabel::SetAlignment(TAlignment a) { Put(FAlignment, a, TProp::Style); }
 TTextLayout TLabel::Layout() const { return Get(FLayout); }
 void TLabel::SetLayout(TTextLayout l) { Put(FLayout, l, TProp::Style); }
 bool TLabel::ShowAccelChar() const { return Get(FShowAccelChar); }
-void TLabel::SetShowAccelChar(bool v) { Put(FShowAccelChar, v, TProp::Text); }
+void TLabel::SetShowAccelChar(bool v)
+{
+    Put(FShowAccelChar, v, TProp::Text);
+    AdjustBounds();
+}
 
 bool TLabel::SetLayoutProperty(const String& name, const TLayoutValue& v)
 {
+    FReading = true;
+    if (SameText(name, "Width")) FWidthRead = true;
     static const TLayoutProperty<TLabel> properties[] = {
         {"WordWrap", [](TLabel& c, const TLayoutValue& v) { c.SetWordWrap(v.AsBool()); }},
         {"AutoSize", [](TLabel& c, const TLayoutValue& v) { c.SetAutoSize(v.AsBool()); }},
@@ -35,6 +75,12 @@ bool TLabel::SetLayoutProperty(const String& name, const TLayoutValue& v)
          }},
     };
     return SetTableProperty(properties, *this, name, v) || TControl::SetLayoutProperty(name, v);
+}
+
+void TLabel::LayoutLoaded()
+{
+    FReading = false;
+    if (!FWidthRead) AdjustBounds();
 }
 
 // ---- TGroupBox

@@ -139,7 +139,9 @@ TEST(ZubControl, WritesPostNoticesInOrderAndOnlyOnChange)
     Application->ProcessMessages();
     std::vector<TProp> props;
     for (const TNotice& n : log.For(label)) props.push_back(n.Prop);
-    EXPECT_EQ(props, (std::vector<TProp>{TProp::Text, TProp::Bounds, TProp::Font, TProp::Visible}));
+    // the label sizes itself to its new caption before it moves
+    EXPECT_EQ(props,
+              (std::vector<TProp>{TProp::Text, TProp::Bounds, TProp::Bounds, TProp::Font, TProp::Visible}));
     EXPECT_EQ(label->Caption(), "a");
     EXPECT_EQ(label->Font()->Color(), clRed);
 }
@@ -342,6 +344,46 @@ TEST(ZubControl, ListChangesCarryWhatAViewNeedsToMirrorThem)
 }
 
 }  // namespace
+
+// The model measures in a proportional face (a capital wider than an i, a letter beyond ASCII
+// once), scaled by the font's height.
+TEST(ZubLabel, ProportionalWidthsFollowTheLettersAndTheSize)
+{
+    TFont font;
+    EXPECT_EQ(ProportionalTextWidth(font, "Zahlen:"), 37);
+    EXPECT_EQ(ProportionalTextWidth(font, "Größe"), 31);
+    EXPECT_LT(ProportionalTextWidth(font, "iiii"), ProportionalTextWidth(font, "MMMM"));
+    EXPECT_EQ(ProportionalTextWidth(font, ""), 0);
+    font.SetHeight(-22);
+    EXPECT_EQ(ProportionalTextWidth(font, "Zahlen:"), 73);
+}
+
+// A label that sizes itself takes its text's width (accelerator marks are not shown); one that
+// does not, or wraps, keeps its size; a right-justified one keeps its right edge.
+TEST(ZubLabel, AutoSizeTakesTheTextsWidth)
+{
+    TLabel l(nullptr);
+    l.SetBounds(10, 5, 65, 13);
+    l.SetCaption("&Zahlen:");
+    EXPECT_EQ(l.BoundsRect(), (TRect{10, 5, 47, 18}));
+    l.SetCaption("A && B");
+    EXPECT_EQ(l.Width(), 28);
+    l.SetShowAccelChar(false);
+    EXPECT_EQ(l.Width(), 35);
+    l.SetAlignment(taRightJustify);
+    l.SetCaption("Zahlen:");
+    EXPECT_EQ(l.BoundsRect(), (TRect{45 - 37, 5, 45, 18}));
+    l.SetAutoSize(false);
+    l.SetCaption("longer text");
+    EXPECT_EQ(l.Width(), 37);
+    l.SetAutoSize(true);
+    EXPECT_EQ(l.BoundsRect().Right, 45);
+    EXPECT_GT(l.Width(), 37);
+    TLabel wrapping(nullptr);
+    wrapping.SetWordWrap(true);
+    wrapping.SetCaption("a text that wraps");
+    EXPECT_EQ(wrapping.Width(), 65);
+}
 
 // SelectAll selects every character (not byte) and asks the view to show it; a new text selects
 // nothing.

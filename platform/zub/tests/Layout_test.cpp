@@ -4,6 +4,7 @@
 #include "zub/Forms.h"
 #include "zub/Grids.h"
 #include "zub/Menus.h"
+#include "zub/StdCtrls.h"
 
 namespace {
 
@@ -207,6 +208,40 @@ struct TErrorCase {
 void PrintTo(const TErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ZubLayoutErrors : public ::testing::TestWithParam<TErrorCase> {};
+
+// A label that sizes itself keeps the width its layout stores (the designer measured that caption
+// in the form's face) and sizes itself without one; later captions size it either way.
+TEST(ZubLayout, StoredLabelWidthsAreKeptAndMissingOnesMeasured)
+{
+    TForm form(nullptr);
+    ReadLayout(&form, R"(object F: TForm
+  object Stored: TLabel
+    Left = 170
+    Width = 30
+    Caption = 'Profil:'
+  end
+  object Unstored: TLabel
+    Left = 230
+    Caption = 'Zahlen:'
+  end
+  object Fixed: TLabel
+    AutoSize = False
+    Width = 100
+    Caption = 'Zahlen:'
+  end
+end
+)");
+    auto label = [&](const char* name) { return dynamic_cast<TLabel*>(form.FindComponent(name)); };
+    ASSERT_NE(label("Stored"), nullptr);
+    EXPECT_EQ(label("Stored")->Width(), 30);
+    EXPECT_EQ(label("Unstored")->Width(), 37);
+    EXPECT_EQ(label("Unstored")->Left(), 230);
+    EXPECT_EQ(label("Fixed")->Width(), 100);
+    label("Stored")->SetCaption("Zahlen:");
+    EXPECT_EQ(label("Stored")->Width(), 37);
+    label("Fixed")->SetCaption("Profil:");
+    EXPECT_EQ(label("Fixed")->Width(), 100);
+}
 
 TEST_P(ZubLayoutErrors, NameTheLine)
 {

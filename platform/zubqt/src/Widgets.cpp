@@ -124,12 +124,14 @@ private:
         if (FLabel->ShowAccelChar()) f |= Qt::TextShowMnemonic;
         return f;
     }
-    // A label that sizes itself grows to its text (the model keeps the size it was given).
+    // A label that sizes itself takes its text's width in this view's font (the model measured
+    // without one); a right-justified one keeps its right edge.
     void Fit()
     {
         if (!FLabel->AutoSize() || FLabel->WordWrap()) return;
         QSize s = sizeHint();
-        resize(std::max(s.width(), FLabel->Width()), std::max(s.height(), FLabel->Height()));
+        if (FLabel->Alignment() == taRightJustify) move(x() + width() - s.width(), y());
+        resize(s.width(), std::max(s.height(), FLabel->Height()));
     }
     TLabel* FLabel;
 };

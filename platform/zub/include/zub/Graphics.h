@@ -229,6 +229,11 @@ struct TCanvasOp {
     bool Down = false, Focused = false;  // ButtonFace
 };
 
+// The width text takes in the font's size in a proportional sans-serif face, as near as the model
+// can say without a display: a label that sizes itself measures with it, so a form laid out for
+// the real face keeps its controls apart (the recording canvas's fixed metrics are far wider).
+int ProportionalTextWidth(const TFont& font, const String& text);
+
 // Canvas without a display: records every call. Fixed metrics: each character (UTF-8 code point)
 // is CharWidth pixels wide, every text LineHeight pixels high.
 class TRecordingCanvas : public TCanvas {

@@ -9,8 +9,12 @@ public:
     explicit TLabel(TComponent* AOwner);
     bool WordWrap() const;
     void SetWordWrap(bool v);
+    // On (the default) and without word wrap, the label takes its text's width whenever its
+    // text changes or auto-size is turned on; a right-justified one keeps its right edge. A layout
+    // that stores a width keeps it: the designer measured that caption in the form's font.
     bool AutoSize() const;
     void SetAutoSize(bool v);
+    void SetText(const String& s) override;
     TAlignment Alignment() const;
     void SetAlignment(TAlignment a);
     TTextLayout Layout() const;
@@ -19,10 +23,16 @@ public:
     bool ShowAccelChar() const;
     void SetShowAccelChar(bool v);
     bool SetLayoutProperty(const String& name, const TLayoutValue& value) override;
+    void LayoutLoaded() override;
 
 private:
+    // Sizes the label to its text when it sizes itself.
+    void AdjustBounds();
     bool FWordWrap = false;
     bool FAutoSize = true;
+    // While a layout is read: no sizing until it is read whole; whether it gave a width.
+    bool FReading = false;
+    bool FWidthRead = false;
     bool FShowAccelChar = true;
     TAlignment FAlignment = taLeftJustify;
     TTextLayout FLayout = tlTop;
