@@ -337,22 +337,27 @@ TEST_F(KvtidlCompile, OpenGeneratedFileOutsideTheProjectUnitsIsReplacedInTheEdit
     const String idl = Write("p/x.idl", "interface X {};\n#pragma extra x_tie.cc\n#pragma extra x_tie.hh\n");
     const String openHeader = FDir + "p/gen/x_tie.hh";
     const String openUnit = FDir + "p/gen/x_c.cc";
-    Write("p/gen/x_tie.hh", "old");
-    std::map<String, String> replaced;
-    IdlEditorBuffers().Find = [&](const String& f) -> std::optional<TIdlEditorBuffers::TBuffer> {
-        if (f == openHeader || f == openUnit) return TIdlEditorBuffers::TBuffer{"old", 1.0, false};
-        return std::nullopt;
-    };
-    IdlEditorBuffers().Replace = [&](const String& f, const String& text) { replaced[f] = text; };
-    ASSERT_TRUE(FHelper.IdlCompile(idl, "-boa", "gen", "", FDir + "p")) << FHelper.LastError;
-    // Not a project unit: the open buffer gets the new text, the file on disk is left to it.
-    ASSERT_EQ(replaced.count(openHeader), 1u);
-    EXPECT_EQ(replaced[openHeader], "// x_tie.hh generated from " + idl + "\n");
-    EXPECT_EQ(ReadFileBytes(openHeader), "old");
-    EXPECT_TRUE(FileExists(FDir + "p/gen/x_tie.cc"));
-    // A project unit is written to disk even when open.
-    EXPECT_EQ(replaced.count(openUnit), 0u);
-    EXPECT_TRUE(FileExists(openUnit));
+    // the project's rootdir, or a folder switch with the whole path: the same
+    for (const auto& [switches, rootDir] :
+         {std::pair<String, String>{"-boa", "gen"}, {"-boa -root_dir " + FDir + "p/gen", ""}}) {
+        fs::remove_all((FDir + "p/gen").c_str());
+        Write("p/gen/x_tie.hh", "old");
+        std::map<String, String> replaced;
+        IdlEditorBuffers().Find = [&](const String& f) -> std::optional<TIdlEditorBuffers::TBuffer> {
+            if (f == openHeader || f == openUnit) return TIdlEditorBuffers::TBuffer{"old", 1.0, false};
+            return std::nullopt;
+        };
+        IdlEditorBuffers().Replace = [&](const String& f, const String& text) { replaced[f] = text; };
+        ASSERT_TRUE(FHelper.IdlCompile(idl, switches, rootDir, "", FDir + "p")) << FHelper.LastError;
+        // Not a project unit: the open buffer gets the new text, the file on disk is left to it.
+        ASSERT_EQ(replaced.count(openHeader), 1u) << switches;
+        EXPECT_EQ(replaced[openHeader], "// x_tie.hh generated from " + idl + "\n");
+        EXPECT_EQ(ReadFileBytes(openHeader), "old");
+        EXPECT_TRUE(FileExists(FDir + "p/gen/x_tie.cc")) << switches;
+        // A project unit is written to disk even when open.
+        EXPECT_EQ(replaced.count(openUnit), 0u);
+        EXPECT_TRUE(FileExists(openUnit)) << switches;
+    }
 }
 
 TEST_F(KvtidlCompile, CompileAllByMode)
