@@ -371,6 +371,40 @@ TEST_F(host_TypeLibModule, AtlUnitIsMadeOnceAndFollowsARename)
     EXPECT_FALSE(FileExists(dir + "Project1_ATL.cpp"));
 }
 
+TIntfPtr<IQModuleCreator> AtlUnitWithHeader(IQProject* project)
+{
+    const String dir = ExtractFilePath(project->FileName());
+    return TIntfPtr<IQModuleCreator>(new TCppUnitFromStreamCreator(dir + "Project1_ATL.cpp", "// atl.h\r\n",
+                                                                   "// atl\r\n", dir + "Project1_ATL.h"));
+}
+
+TEST_F(host_TypeLibModule, AtlUnitRenamedOntoAUsersFileKeepsBothAsTheyAre)
+{
+    int n = 0;
+    for (const char* own : {"Shop_ATL.cpp", "Shop_ATL.h"}) {
+        SCOPED_TRACE(own);
+        OpenProject("P" + IntToStr(++n) + ".zproj", pkApplication);
+        auto p = ActiveProject();
+        auto* const old = GetATLUnitCreatorProc;
+        GetATLUnitCreatorProc = &AtlUnitWithHeader;
+        TAtlSourceModule* atl = GetOrCreateAtlSourceModule(p.get());
+        GetATLUnitCreatorProc = old;
+        ASSERT_NE(atl, nullptr);
+        atl->Save();
+        AtomicWriteFile(dir + own, "// mine\r\n");
+        EXPECT_THROW(atl->Rename(dir + "Shop_ATL.cpp"), EHostError);
+        atl->Save();
+        EXPECT_EQ(atl->FileName(), dir + "Project1_ATL.cpp");
+        EXPECT_EQ(ReadFileBytes(dir + own), "// mine\r\n");
+        EXPECT_EQ(ReadFileBytes(dir + "Project1_ATL.cpp"), "// atl\r\n");
+        EXPECT_EQ(ReadFileBytes(dir + "Project1_ATL.h"), "// atl.h\r\n");
+        EXPECT_TRUE(CppProjectOf(p.get())->HasItem(dir + "Project1_ATL.cpp"));
+        EXPECT_TRUE(DeleteFile(dir + own));
+        EXPECT_TRUE(DeleteFile(dir + "Project1_ATL.cpp"));
+        EXPECT_TRUE(DeleteFile(dir + "Project1_ATL.h"));
+    }
+}
+
 }  // namespace
 
 namespace {

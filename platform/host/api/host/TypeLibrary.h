@@ -313,7 +313,8 @@ public:
     TAtlSourceModule(IQProject* project, TIntfPtr<IQModule> module);
     IQProject* Project() const { return FProject; }
     String FileName() const;
-    // Renames the unit (its source and header) and its project item.
+    // Renames the unit (its source and header) and its project item; raises EHostError, changing
+    // nothing, when a file of the new name is the user's.
     void Rename(const String& fileName);
     // Writes the unit's source and header.
     void Save();

@@ -438,6 +438,9 @@ void TAtlSourceModule::Rename(const String& fileName)
     if (SameFileName(old, fileName)) return;
     auto* m = dynamic_cast<THostModule*>(FModule.get());
     if (!m) throw EHostError("The ATL unit is no module of the host");
+    // a user's file of the new name is kept: the unit keeps its old name then
+    for (int i = 0; i < m->FileCount(); ++i)
+        RefuseUserFile(ChangeFileExt(fileName, ExtractFileExt(m->File(i)->FileName())));
     for (int i = 0; i < m->FileCount(); ++i) {
         auto f = m->File(i);
         const String name = ChangeFileExt(fileName, ExtractFileExt(f->FileName()));
