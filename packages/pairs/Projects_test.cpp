@@ -349,6 +349,8 @@ const char* const kAllSevenProject =
     "    <ENTRY FILENAME=\"Unit3.cpp\" COMPILER=\"CCompiler\" KIND=\"0\" FORMNAME=\"Frame1\" />\n"
     "    <ENTRY FILENAME=\"Unit4.cpp\" COMPILER=\"CCompiler\" KIND=\"0\" FORMNAME=\"DataModule1\" />\n"
     "    <ENTRY FILENAME=\"Unit5.cpp\" COMPILER=\"CCompiler\" KIND=\"0\" />\n"
+    "    <ENTRY FILENAME=\"File1.idl\" COMPILER=\"\" KIND=\"14\" />\n"
+    "    <ENTRY FILENAME=\"bank.idl\" COMPILER=\"\" KIND=\"14\" />\n"
     "    <ENTRY FILENAME=\"OrdersImpl1.cpp\" COMPILER=\"CCompiler\" KIND=\"0\" />\n"
     "    <ENTRY FILENAME=\"Project1_ATL.cpp\" COMPILER=\"CCompiler\" KIND=\"0\" />\n"
     "  </USES>\n"

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "host/BuildTools.h"
 #include "host/CppPersonality.h"
 #include "host/IDENotifiers.h"
 #include "hostimpl/CppProjectModel.h"
@@ -184,7 +185,11 @@ void AddFiles(IQCppProject* p, const std::vector<String>& a, std::ostream& out)
         if (!FileExists(full)) throw EHostError("No file " + full);
         p->AddItem(full);
         // a C++ source is a unit the project uses (a CORBA object's implementation may be one)
-        if (IsObjectSource(full) && !HasUsesEntry(p, full)) p->AddUsesEntry(TUsesEntry(full, "CCompiler", 0));
+        if (IsObjectSource(full)) {
+            if (!HasUsesEntry(p, full)) p->AddUsesEntry(TUsesEntry(full, "CCompiler", 0));
+        } else {
+            AddToolUsesEntry(p, full);  // an IDL file's entry is its build tool's
+        }
         out << "added " << full << "\n";
     }
     if (adding)

@@ -25,6 +25,22 @@ protected:
 
 const char* const kForms[] = {"P.mak", "P.zproj"};
 
+TEST_F(KvtidlCorba, AnAddedIdlFileGetsItsBuildToolsUsesEntry)
+{
+    ASSERT_EQ(Host("project new P.zproj\nproject add a.idl server.cpp\nproject add a.idl\n"), 0) << Said();
+    const String text = ReadFileBytes(dir + "P.zproj");
+    const String entry = "<ENTRY FILENAME=\"a.idl\" COMPILER=\"\" KIND=\"14\" />";
+    const auto at = text.find(entry);
+    ASSERT_NE(at, String::npos) << text;
+    EXPECT_EQ(text.find(entry, at + 1), String::npos) << text;  // added again: still one
+    EXPECT_NE(text.find("<ENTRY FILENAME=\"server.cpp\" COMPILER=\"CCompiler\" KIND=\"0\" />"), String::npos)
+        << text;
+    // a make file keeps no uses list: its text names the IDL file only as a project file
+    ASSERT_EQ(Host("project new P.mak\nproject add a.idl server.cpp\n"), 0) << Said();
+    EXPECT_EQ(ReadFileBytes(dir + "P.mak").find("#@ \"a.idl\""), String::npos)
+        << ReadFileBytes(dir + "P.mak");
+}
+
 TEST_F(KvtidlCorba, CorbaSupportGoesIntoTheProjectOptionsOnceAndStays)
 {
     for (const String project : kForms) {

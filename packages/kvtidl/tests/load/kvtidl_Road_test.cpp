@@ -155,6 +155,8 @@ const char* const kXmlGolden =
     "    <FILE FILENAME=\"teller_s.cpp\" COMPILER=\"CCompiler\" />\n"
     "  </FILELIST>\n"
     "  <USES>\n"
+    "    <ENTRY FILENAME=\"bank.idl\" COMPILER=\"\" KIND=\"14\" />\n"
+    "    <ENTRY FILENAME=\"teller.idl\" COMPILER=\"\" KIND=\"14\" />\n"
     "    <ENTRY FILENAME=\"bank_c.cc\" COMPILER=\"CCompiler\" KIND=\"3\" />\n"
     "    <ENTRY FILENAME=\"bank_s.cc\" COMPILER=\"CCompiler\" KIND=\"3\" />\n"
     "    <ENTRY FILENAME=\"teller_c.cpp\" COMPILER=\"CCompiler\" KIND=\"3\" />\n"

@@ -29,6 +29,8 @@ HOST_API void RegisterItemContainerCreator(IQBuildTool* tool);
 HOST_API void UnregisterItemContainerCreator(IQBuildTool* tool);
 HOST_API std::vector<TIntfPtr<IQBuildTool>> BuildTools();
 HOST_API TIntfPtr<IQBuildTool> FindBuildTool(const String& file);  // nullptr when no tool handles it
+// An item added to a project gets the uses entry of the build tool that handles it (once).
+HOST_API void AddToolUsesEntry(IQCppProject* project, const String& file);
 
 // The tool's settings kept by the host (internal-tool storage), by tool and name.
 HOST_API String ToolSetting(const String& tool, const String& name);

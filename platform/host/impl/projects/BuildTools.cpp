@@ -46,6 +46,16 @@ TIntfPtr<IQBuildTool> FindBuildTool(const String& file)
     return nullptr;
 }
 
+void AddToolUsesEntry(IQCppProject* project, const String& file)
+{
+    TIntfPtr<IQBuildTool> tool = FindBuildTool(file);
+    if (!project || !tool) return;
+    const auto uses = project->UsesEntries();
+    if (std::none_of(uses.begin(), uses.end(),
+                     [&](const TUsesEntry& e) { return SameFileName(e.FileName, file); }))
+        project->AddUsesEntry(tool->CreateUsesEntry(file, project));
+}
+
 String ToolSetting(const String& tool, const String& name)
 {
     auto& s = hostimpl::ToolSettings();

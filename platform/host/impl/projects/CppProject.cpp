@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "host/BuildTools.h"
 #include "host/CppPersonality.h"
 #include "hostimpl/CppProjectModel.h"
 #include "hostimpl/HostState.h"
@@ -380,7 +381,10 @@ void JoinProjectModel(THostModule& project, THostModule& unit)
     // a unit the project knows (a generated one, opened again) keeps its entry
     if (m->HasItem(file)) return;
     m->AddItem(file);
-    if (SameText(ExtractFileExt(file), ".idl")) return;
+    if (SameText(ExtractFileExt(file), ".idl")) {
+        AddToolUsesEntry(m.get(), m->Full(file));
+        return;
+    }
     const bool cpp = LanguageOfFile(file) == "C++";
     TUsesEntry e(m->Full(file), cpp ? "CCompiler" : "", 0);
     e.FormName = unit.RootName();
