@@ -37,16 +37,23 @@ TSearchDialog::TSearchDialog(TComponent* AOwner) : TForm(AOwner)
     SetConstraints({433, 363, 0, 0});
     SetBorderIcons(biSystemMenu | biMaximize);
     SetKeyPreview(true);
+    // the panels stand at the top and the results fill the rest as the form grows
     TControl* top = Make<TControl>(this, this, "TopPanel", "", 0, 0, 433, 39);
+    top->SetAnchors(akLeft | akTop | akRight);
     Make<TLabel>(this, top, "Label1", "Text to find:", 8, 12, 70, 13);
     SearchEdit = Make<TEdit>(this, top, "SearchEdit", "", 84, 8, 250, 21);
+    SearchEdit->SetAnchors(akLeft | akTop | akRight);
     SearchButton = Make<TButton>(this, top, "SearchButton", "&Search", 344, 6, 75, 25);
+    // moves with the edit's right end, which would run under it otherwise
+    SearchButton->SetAnchors(akTop | akRight);
     TControl* bottom = Make<TControl>(this, this, "BottomPanel", "", 0, 39, 433, 32);
+    bottom->SetAnchors(akLeft | akTop | akRight);
     Make<TLabel>(this, bottom, "Label2", "Type to find:", 8, 9, 70, 13);
     TControl* toolBar = Make<TControl>(this, bottom, "ToolBar", "", 84, 4, 120, 24);
     SortButton = Make<TSortButton>(this, toolBar, "SortButton", "&TypeSort", 0, 0, 120, 24);
     CaseCheckBox = Make<TCheckBox>(this, bottom, "CaseCheckBox", "&Case sensitive", 214, 8, 120, 17);
     HostPanel = Make<TControl>(this, this, "HostPanel", "", 0, 71, 433, 292);
+    HostPanel->SetAnchors(akLeft | akTop | akRight | akBottom);
     PopupMenu = new TPopupMenu(this);
     PopupMenu->SetName("PopupMenu");
     SortButton->DropdownMenu = PopupMenu;
@@ -55,6 +62,7 @@ TSearchDialog::TSearchDialog(TComponent* AOwner) : TForm(AOwner)
     TControl* page = FResult->GetPage();
     page->SetParent(HostPanel);
     page->SetBounds(0, 0, HostPanel->Width(), HostPanel->Height());
+    page->SetAnchors(akLeft | akTop | akRight | akBottom);
 
     SearchButton->OnClick = [this](TObject*) { Render(); };
     OnShow = [this](TObject*) { FormShow(); };

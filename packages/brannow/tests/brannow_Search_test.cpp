@@ -205,6 +205,20 @@ TEST(brannow_Search, ClearForgetsTheTypes)
     EXPECT_EQ(f.dlg.GetSearchType(), 2);
 }
 
+// A larger dialog gives the text to find and the results the room: the panels stand at the top,
+// the results fill the rest, the search button moves with the edit's right end.
+TEST(brannow_Search, ResizedDialogGivesTheEditAndTheResultsTheRoom)
+{
+    TSearchFixture f;
+    f.dlg.SetBounds(0, 0, 633, 563);
+    const auto at = [](TControl* c) { return c->BoundsRect(); };
+    EXPECT_EQ(at(f.dlg.SearchEdit), (TRect{84, 8, 84 + 450, 8 + 21}));
+    EXPECT_EQ(at(f.dlg.SearchButton), (TRect{544, 6, 544 + 75, 6 + 25}));
+    EXPECT_EQ(at(f.dlg.HostPanel), (TRect{0, 71, 633, 563}));
+    EXPECT_EQ(at(f.dlg.ResultPage()->GetPage()), (TRect{0, 0, 633, 492}));
+    EXPECT_EQ(f.dlg.CaseCheckBox->Left(), 214);
+}
+
 // Shown again, the dialog selects the text to find, so typing replaces it; the window keeps its
 // minimum size and only the system menu and maximize buttons; the type menu shows the tree's
 // pictures, each type its own.

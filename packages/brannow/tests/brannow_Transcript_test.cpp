@@ -233,6 +233,31 @@ TEST(brannow_Transcript, TypeBrowserDrivenFromTheCommandLine)
     EXPECT_EQ(ReadFileBytes(dir + "trees/lib.ttree"), tree);
 }
 
+// A search that ignores case folds letters beyond ASCII by the user's locale, as idehost runs
+// under it: "GRÖ" finds TGröße, "äpf" finds Äpfel.
+TEST(brannow_Transcript, SearchIgnoringCaseFoldsUmlautsByTheUsersLocale)
+{
+    const String dir = FreshTestDir(), cwd = FreshDir(dir + "cwd");
+    ASSERT_TRUE(ForceDirectories(dir + "trees"));
+    AtomicWriteFile(dir + "trees/lib.ttree", "unit Alpha\n  class TGröße\n  class Äpfel\n  class TList\n");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const TRun r = IdeHost("--dir " + dir +
+                               " load BrannowTestSources open trees/lib.ttree run SearchTestSourcesCmd"
+                               " view search find GRÖ view search find äpf",
+                           cwd);
+    unsetenv("LC_ALL");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const auto found =
+        std::find(r.Out.begin(), r.Out.end(), String("search Classes for \"GRÖ\", 3 of the kind"));
+    ASSERT_NE(found, r.Out.end());
+    EXPECT_EQ(Lines(r.Out, found - r.Out.begin(), r.Out.size()), "search Classes for \"GRÖ\", 3 of the kind\n"
+                                                                 "  |  |\n"
+                                                                 "  1. TGröße  (link)\n"
+                                                                 "search Classes for \"äpf\", 3 of the kind\n"
+                                                                 "  |  |\n"
+                                                                 "  1. Äpfel  (link)\n");
+}
+
 TEST(brannow_Transcript, ViewCommandsNeedABrowserAndWhatItShows)
 {
     struct Case {

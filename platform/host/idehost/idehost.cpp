@@ -1,4 +1,5 @@
 // idehost: the command-line IDE host (see host/Shell.h for its commands).
+#include <clocale>
 #include <iostream>
 
 #include "hostimpl/Shell.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv)
     // A stop signal ends the command that runs (a build stops its compiler and removes its
     // scratch folders), the packages are unloaded, then idehost ends by that signal.
     InstallInterruptHandlers();
+    // Letters beyond ASCII fold by the user's locale (a search that ignores case finds "Größe"
+    // for "GRÖ"); numbers keep the C form the host's files are written in.
+    std::setlocale(LC_CTYPE, "");
     std::vector<String> args(argv + 1, argv + argc);
     const int status = hostimpl::RunIdeHost(args, std::cin, std::cout, std::cerr);
     ExitByInterrupt();
