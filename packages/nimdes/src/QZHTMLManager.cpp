@@ -164,6 +164,11 @@ void TQZHTMLManager::ReleaseComponent()
         FHTML = nullptr;
         gLibrary->ReleaseManager(w);
     }
+    if (FClosed) {
+        void* w = FClosed;
+        FClosed = nullptr;
+        gLibrary->ReleaseManager(w);
+    }
     FDesigner = nullptr;
     // The library goes with the last manager.
     if (gManagers.size() <= 1) gLibrary.reset();
@@ -210,7 +215,12 @@ void TQZHTMLManager::SetResult(const String& html)
     if (FDesigner) FDesigner->Modified();
 }
 
-void TQZHTMLManager::Destroying() { FHTML = nullptr; }
+void TQZHTMLManager::Destroying()
+{
+    // Freed later, not from within the window's own call.
+    if (FHTML) FClosed = FHTML;
+    FHTML = nullptr;
+}
 
 void TQZHTMLManager::ItemDeleted(TComponent* c)
 {

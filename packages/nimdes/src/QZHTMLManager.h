@@ -63,6 +63,9 @@ private:
     IDesigner* FDesigner;
     String FWorkArea;
     IHTMLLayoutMgr* FHTML = nullptr;
+    // The library's manager of a designer the user closed: no longer shown or told anything, but
+    // still the library's to free when this manager lets go.
+    IHTMLLayoutMgr* FClosed = nullptr;
 };
 
 // Edits the layout's HTML in the HTML designer: after the browser check, the designer attached

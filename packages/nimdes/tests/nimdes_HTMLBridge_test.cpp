@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 #include "QZDsnEditors.h"
@@ -8,6 +10,7 @@
 #include "host/Registry.h"
 #include "hostimpl/HostImpl.h"
 #include "rtl/Files.h"
+#include "rtl/ScopeGuard.h"
 #include "zub/Dialogs.h"
 #include "zub/Forms.h"
 
@@ -98,8 +101,20 @@ TEST_F(HTMLBridge, TheLayoutInterfaceHoldsTheManagerAndItsDesigner)
     IHTMLLayoutMgr* shown = manager->GetHTMLDesigner();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(Window()->Host(), manager);
+    // the library's count of managers still out, the library held open past the last manager
+    void* lib =
+        dlopen((TQZDesignerLibrary::FolderOf() + "libQZHTMLLayoutMgr.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(lib, nullptr);
+    TScopeGuard close([lib] { dlclose(lib); });
+    auto out = reinterpret_cast<int (*)()>(dlsym(lib, "ManagersOut"));
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out(), 1);
     shown->UserClose();
     EXPECT_EQ(manager->GetHTMLDesigner(), nullptr);
+    // The closed designer's manager is the library's to free, when the layout's manager goes.
+    delete LayoutManagerOf(layout);
+    EXPECT_FALSE(l->HasHTMLManager());
+    EXPECT_EQ(out(), 0);
 }
 
 TEST_F(HTMLBridge, BrowserOlderThanTheCheckAllowsRefuses)
