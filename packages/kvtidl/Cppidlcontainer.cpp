@@ -7,6 +7,7 @@
 #include "host/CppPersonality.h"
 #include "rtl/Files.h"
 #include "rtl/Resources.h"
+#include "rtl/ScopeGuard.h"
 
 namespace {
 
@@ -88,9 +89,12 @@ bool TIdlModuleContainer::CommandHandler(int command)
     if (!TStdFileContainer::CommandHandler(command)) return false;
     switch (command) {
     case cmCompile: {
-        TIntfPtr<IQBuildTool> tool = FindBuildTool(FileName());
-        const bool ok = tool && tool->Compile(FileName(), Project());
-        return ok;
+        // through the host's compiler service: the compiler is busy meanwhile, free again after
+        const std::vector<String> files{FileName()};
+        BeginCompile(Project());
+        TScopeGuard end([&] { EndCompile(Project()); });
+        return CompileFilesProc && CheckCompileFiles(Project(), files) &&
+               CompileFilesProc(Project(), files, nullptr);
     }
     case cmLocalOptions: return true;  // the host shows the item's option set for editing
     case cmRemoveLocalOptions: Project()->RemoveLocalOptions(FileName()); return true;

@@ -2,6 +2,7 @@
 // question, compiling IDL files through the personality, the add-IDL-files transaction.
 #include <gtest/gtest.h>
 
+#include "Cppidlcontainer.h"
 #include "Idlenvoptions.h"
 #include "Idlproject.h"
 #include "Idlprojupdater.h"
@@ -182,6 +183,38 @@ TEST_F(KvtidlProjectUpdater, IdlFilesCompileThroughThePersonalityWhileTheCompile
             EXPECT_EQ(TFakeCompile::BusyInside, !c.ran.empty());
         }
         EXPECT_FALSE(Compiler()->Busy());
+    }
+    CompileFilesProc = saved;
+    UnregisterItemContainerCreator(tool.get());
+}
+
+TEST_F(KvtidlProjectUpdater, TheIdlNodesCompileCommandGoesThroughTheCompilerService)
+{
+    TIntfPtr<TCountingIdlTool> tool(new TCountingIdlTool);
+    RegisterItemContainerCreator(tool.get());
+    project->AddItem(dir + "bank.idl");
+    const TCompileFilesProc saved = CompileFilesProc;
+    CompileFilesProc = TFakeCompile::Proc;
+    TFakeCompile::Throw = false;
+    struct Case {
+        const char* file;
+        bool result;
+        std::vector<String> ran;
+    };
+    const Case cases[] = {
+        {"bank.idl", true, {dir + "bank.idl"}},
+        {"bank.idl", false, {dir + "bank.idl"}},  // the failure is the answer
+        {"other.idl", false, {}},  // no item of the project: nothing runs
+    };
+    for (const Case& c : cases) {
+        TIdlModuleContainer node(nullptr, dir + c.file, project.get());
+        TFakeCompile::Files.clear();
+        TFakeCompile::BusyInside = false;
+        TFakeCompile::Result = c.result;
+        EXPECT_EQ(node.CommandHandler(cmCompile), c.result) << c.file;
+        EXPECT_EQ(TFakeCompile::Files, c.ran) << c.file;
+        EXPECT_EQ(TFakeCompile::BusyInside, !c.ran.empty()) << c.file;
+        EXPECT_FALSE(Compiler()->Busy()) << c.file;
     }
     CompileFilesProc = saved;
     UnregisterItemContainerCreator(tool.get());

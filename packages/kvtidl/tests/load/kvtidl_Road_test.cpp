@@ -305,7 +305,7 @@ TEST_F(KvtidlRoad, ModuleCommandsOfTheIdlNode)
 {
     ASSERT_EQ(Host("project new P.mak\nproject add bank.idl\nproject compile bank.idl\nproject show\n"), 0)
         << err;
-    EXPECT_EQ(Compiled(), 0) << out;  // a node's compile reports no build progress
+    EXPECT_EQ(Compiled(), 1) << out;  // the compiler service names the file it compiles, once
     EXPECT_TRUE(FileExists(dir + "bank_s.cc"));
     EXPECT_NE(out.find("  bank_s.cc  [CCompiler]"), String::npos) << out;
     // removing the IDL file removes its generated sources from the project
