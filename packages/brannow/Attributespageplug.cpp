@@ -77,6 +77,8 @@ TNameValueItem* TAttributePagePlug::PlainRow(const String& name, const String& v
         item->ValueEdit = new TEdit(FFrame);
         item->ValueEdit->SetParent(FPanel);
         item->ValueEdit->SetTop(32 * n);
+        // the value column widens with the page
+        item->ValueEdit->SetAnchors(akLeft | akTop | akRight);
         item->ValueEdit->OnChange = [this](TObject*) { FModified = true; };
         item->InUse = true;
         row = item.get();
@@ -107,6 +109,7 @@ void TAttributePagePlug::AddAttribute(const String& name, const String& value, c
         row->Combo->SetBounds(row->ValueEdit->Left(), row->ValueEdit->Top(), row->ValueEdit->Width(),
                               row->ValueEdit->Height());
         row->Combo->SetColor(row->ValueEdit->Color());
+        row->Combo->SetAnchors(akLeft | akTop | akRight);
     }
     row->Combo->Show();
     row->Combo->SetText(row->ValueEdit->Text());
@@ -126,6 +129,7 @@ void TAttributePagePlug::AddAttribute(const String& name, const String& value,
         l->Font()->SetStyle(fsUnderline);
         l->Font()->SetColor(clBlue);
         l->SetBounds(row->ValueEdit->Left(), row->ValueEdit->Top() + 3, row->ValueEdit->Width(), l->Height());
+        l->SetAnchors(akLeft | akTop | akRight);
         l->OnMouseMove = [l](TObject*, TShiftState, int, int) { l->SetCursor(crHandPoint); };
         l->OnMouseLeave = [l](TObject*) { l->SetCursor(crDefault); };
         l->OnClick = [row](TObject*) {

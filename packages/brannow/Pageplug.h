@@ -64,7 +64,8 @@ private:
     TGUID FID;
 };
 
-// A child named name that fills the frame (the stand-in has no alignment).
+// A child named name that fills the frame, also as the frame grows (the stand-in has no
+// alignment).
 template <class C>
 C* Filling(TControl* frame, const char* name)
 {
@@ -72,6 +73,7 @@ C* Filling(TControl* frame, const char* name)
     c->SetName(name);
     c->SetParent(frame);
     c->SetBounds(0, 0, frame->Width(), frame->Height());
+    c->SetAnchors(akLeft | akTop | akRight | akBottom);
     return c;
 }
 

@@ -108,6 +108,33 @@ TEST(brannow_Pages, CheckBoxesLieTwoToARow)
     EXPECT_TRUE(p->CheckBox(0)->Visible());  // free ones stay shown until the end
 }
 
+// A page that grows (its tab does, as the window does) gives the room to its contents: the
+// panel fills the frame and the value column widens with it, in every form of row.
+TEST(brannow_Pages, GrowingPageWidensItsPanelAndValueColumn)
+{
+    TIntfPtr<TAttributePagePlug> p(new TAttributePagePlug);
+    TStringList choices;
+    choices.Add("unit");
+    p->AddAttribute("Name", "Alpha", false);
+    p->AddAttribute("Kind", "unit", choices, false);
+    p->AddAttribute("Parent", "Beta", nullptr, nullptr, true);
+    p->OnEnd();
+    std::vector<int> widths;
+    for (int i = 0; i < 3; ++i) widths.push_back(p->Row(i).ValueEdit->Width());
+    TControl* frame = p->GetPage();
+    frame->SetBounds(0, 0, frame->Width() + 200, frame->Height() + 100);
+    EXPECT_EQ(p->ScrollBox()->Width(), frame->Width());
+    EXPECT_EQ(p->ScrollBox()->Height(), frame->Height());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(p->Row(i).ValueEdit->Width(), widths[i] + 200) << i;
+    EXPECT_EQ(p->Row(1).Combo->Width(), widths[1] + 200);
+    // the link label takes its text's width; it keeps to the value column's left
+    EXPECT_EQ(p->Row(2).LinkLabel->Left(), p->Row(2).ValueEdit->Left());
+    // the list and text pages fill their frames too
+    TIntfPtr<TUsesPagePlug> list(new TUsesPagePlug);
+    list->GetPage()->SetBounds(0, 0, 640, 480);
+    EXPECT_EQ(list->ListView()->BoundsRect(), (TRect{0, 0, 640, 480}));
+}
+
 // The name labels take their text's width: the value column follows the longest name, not the
 // width a new label starts with.
 TEST(brannow_Pages, ValueColumnFollowsTheNamesLength)
