@@ -14,7 +14,12 @@ TAttributePagePlug::~TAttributePagePlug() = default;
 void TAttributePagePlug::Clear()
 {
     FModified = false;
-    for (auto& i : FItems) i->InUse = false;
+    // A cleared row leads nowhere: its node may hold this page, and the two would keep each other.
+    for (auto& i : FItems) {
+        i->InUse = false;
+        i->Tree.reset();
+        i->Node.reset();
+    }
 }
 
 void TAttributePagePlug::OnEnd()

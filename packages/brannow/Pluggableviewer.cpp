@@ -61,6 +61,8 @@ TPluggableTreeView::~TPluggableTreeView()
     TTreeView::OnEdited = nullptr;
     if (FPageControl) FPageControl->OnChange = FPreviousPageChange;
     FRequestedPages.clear();
+    // Emptied first: their links hold nodes, and nodes may hold the pages.
+    for (auto& p : FCreatedPages) p.Page->Clear();
     FCreatedPages.clear();
     FHistory.clear();
     FCurrentNode.reset();

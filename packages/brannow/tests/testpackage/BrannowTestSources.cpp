@@ -60,7 +60,7 @@ public:
     int GetSelectedIndex() override { return GetImageIndex(); }
     String Line;
     bool Favourite = false;
-    std::vector<TIntfPtr<TFileNode>> Children;
+    std::vector<TFileNode*> Children;  // the source holds them; a child holds its parent
     TIntfPtr<IAttributePagePlug> Attributes;
     TIntfPtr<IFlagsPagePlug> Flags;
 };
@@ -146,7 +146,7 @@ public:
             open.resize(level);
             if (!open.empty()) {
                 node->Parent = TIntfPtr<IPluggableTreeNode>(open.back());
-                open.back()->Children.push_back(node);
+                open.back()->Children.push_back(node.get());
             }
             Nodes.push_back({TIntfPtr<IPluggableTreeNode>(node), node->Parent});
             open.push_back(node);
