@@ -114,6 +114,14 @@ void TIdlClassManagerHelper::ParseIdlImplMembers(TCppScanner& s, TClassSymbol& c
             inDeclaration = true;
             if (cls.FirstMemberPos == NoPosition) cls.FirstMemberPos = LineStart(text, t.Start);
         }
+        if (t.Is("~")) {  // the destructor: no method the wizards update
+            if (s.Peek().Kind == TCppTokenKind::Identifier) s.Next();
+            if (s.Peek().Is("(")) {
+                s.Next();
+                SkipBalanced(s, "(", ")");
+            }
+            continue;
+        }
         if (t.Kind != TCppTokenKind::Identifier) continue;
         if (t.Text == "STDMETHOD" && s.Peek().Is("(")) {
             s.Next();
@@ -122,7 +130,15 @@ void TIdlClassManagerHelper::ParseIdlImplMembers(TCppScanner& s, TClassSymbol& c
             ParseMethod(s, cls, name, "HRESULT");
             continue;
         }
-        if (ParseMethod(s, cls, t, "")) continue;  // a constructor
+        if (s.Peek().Is("(")) {
+            if (t.Text == cls.Name) {
+                ParseMethod(s, cls, t, "");  // the constructor
+            } else {
+                s.Next();  // a macro such as BEGIN_COM_MAP(X)
+                SkipBalanced(s, "(", ")");
+            }
+            continue;
+        }
         String type = ParseMethodType(s, t);
         for (TCppToken n = s.Peek(); n.Kind == TCppTokenKind::Identifier; n = s.Peek()) {
             s.Next();

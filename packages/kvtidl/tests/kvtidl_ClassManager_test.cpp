@@ -109,6 +109,32 @@ TEST(IdlClassManager, MethodBodiesOverloadsAndTheSkeletonInitializer)
     EXPECT_EQ(a.Methods[4].CodePos, NoPosition);
 }
 
+// A destructor and macro lines in a class body are no methods: the constructor stays the only
+// one of its name, so it is not taken for an overload.
+TEST(IdlClassManager, DestructorAndMacroLinesAreNoMethods)
+{
+    const char* const header = "class AccountImpl : public _sk_Account\n"
+                               "{\n"
+                               "    BEGIN_COM_MAP(AccountImpl)\n"
+                               "    COM_INTERFACE_ENTRY(IAccount)\n"
+                               "    END_COM_MAP()\n"
+                               "public:\n"
+                               "    AccountImpl();\n"
+                               "    virtual ~AccountImpl();\n"
+                               "    DECLARE_REGISTRY(AccountImpl, 1);\n"
+                               "    float balance();\n"
+                               "};\n";
+    TIdlClassManagerHelper h;
+    auto classes = ParseIdlImplClasses(h, header);
+    ASSERT_EQ(classes.size(), 1u);
+    String methods;
+    for (const TMethodSymbol& m : classes[0]->Methods)
+        methods += m.Type + "|" + m.Name + "|" + m.Params + "\n";
+    EXPECT_EQ(methods, "|AccountImpl|\n"
+                       "float|balance|\n");
+    EXPECT_EQ(classes[0]->FirstMemberPos, String(header).find("    BEGIN_COM_MAP"));
+}
+
 TEST(IdlClassManager, SameParameters)
 {
     const struct {
