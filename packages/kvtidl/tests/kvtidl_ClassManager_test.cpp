@@ -135,6 +135,29 @@ TEST(IdlClassManager, DestructorAndMacroLinesAreNoMethods)
     EXPECT_EQ(classes[0]->FirstMemberPos, String(header).find("    BEGIN_COM_MAP"));
 }
 
+// A macro between "class" and the name (ATL_NO_VTABLE) is no class name: the class is found by
+// its own name and its method bodies are matched.
+TEST(IdlClassManager, AMacroBeforeTheClassNameIsPassedOver)
+{
+    const char* const header = "template <class T> struct Holder;\n"
+                               "class ATL_NO_VTABLE TopImpl : public _sk_Top\n"
+                               "{\n"
+                               "public:\n"
+                               "    void ping();\n"
+                               "};\n";
+    const String source = "void TopImpl::ping()\n{}\n";
+    TIdlClassManagerHelper h;
+    auto classes = ParseIdlImplClasses(h, header, source, "TopImpl.cpp");
+    ASSERT_EQ(classes.size(), 1u);
+    EXPECT_EQ(classes[0]->Name, "TopImpl");
+    EXPECT_EQ(classes[0]->Line, 2);
+    EXPECT_EQ(classes[0]->IdlInterfaceName, "_sk_Top");
+    ASSERT_EQ(classes[0]->Methods.size(), 1u);
+    EXPECT_EQ(classes[0]->Methods[0].CodePos, 0u);
+    EXPECT_EQ(classes[0]->Methods[0].CodeSource, "TopImpl.cpp");
+    EXPECT_TRUE(classes[0]->Methods[0].Empty);
+}
+
 TEST(IdlClassManager, SameParameters)
 {
     const struct {

@@ -59,6 +59,12 @@ public:
 using TIdlClassManagerHelperClassProc = TIdlClassManagerHelperBase* (*)();
 extern HOST_API TIdlClassManagerHelperClassProc IdlClassManagerHelperClass;  // nullptr: none
 
+// With the scanner after "class" or "struct": the class's name, the last identifier before ":" or
+// "{" (so a macro such as ATL_NO_VTABLE before it is passed over), the scanner after it; an End
+// token when the identifiers are followed by anything else (a declaration only, a template's
+// parameter).
+HOST_API TCppToken ReadClassHeadName(TCppScanner& s);
+
 // The classes with a body of a header, each read by the helper as the class manager meets it;
 // then the places of their method bodies in the source (sourceFile names it).
 HOST_API std::vector<std::unique_ptr<TClassSymbol>> ParseIdlImplClasses(TIdlClassManagerHelperBase& helper,

@@ -95,6 +95,14 @@ bool TIdlClassManagerHelperBase::SameParameters(const String& a, const String& b
     return ParameterTypes(a) == ParameterTypes(b);
 }
 
+TCppToken ReadClassHeadName(TCppScanner& s)
+{
+    TCppToken name;
+    while (s.Peek().Kind == TCppTokenKind::Identifier) name = s.Next();
+    const TCppToken after = s.Peek();
+    return after.Is(":") || after.Is("{") ? name : TCppToken();
+}
+
 std::vector<std::unique_ptr<TClassSymbol>> ParseIdlImplClasses(TIdlClassManagerHelperBase& helper,
                                                                const String& header, const String& source,
                                                                const String& sourceFile)
@@ -102,10 +110,9 @@ std::vector<std::unique_ptr<TClassSymbol>> ParseIdlImplClasses(TIdlClassManagerH
     std::vector<std::unique_ptr<TClassSymbol>> out;
     TCppScanner s(header);
     for (TCppToken t = s.Next(); t.Kind != TCppTokenKind::End; t = s.Next()) {
-        if (t.Kind != TCppTokenKind::Identifier || (t.Text != "class" && t.Text != "struct") ||
-            s.Peek().Kind != TCppTokenKind::Identifier)
-            continue;
-        const TCppToken name = s.Next();
+        if (t.Kind != TCppTokenKind::Identifier || (t.Text != "class" && t.Text != "struct")) continue;
+        const TCppToken name = ReadClassHeadName(s);
+        if (name.Kind != TCppTokenKind::Identifier) continue;
         if (auto cls = helper.ParseIdlImplClass(s, name)) {
             helper.ParseIdlImplMembers(s, *cls);
             out.push_back(std::move(cls));

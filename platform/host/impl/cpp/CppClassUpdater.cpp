@@ -491,13 +491,9 @@ void TCppClassManager::Parse()
         if (t.Kind == TCppTokenKind::End) break;
         if (t.Kind != TCppTokenKind::Identifier || (t.Text != "class" && t.Text != "struct")) continue;
         // class [ATL_NO_VTABLE] Name [: bases] {
-        TCppToken name;
+        const TCppToken name = ReadClassHeadName(s);
+        if (name.Kind != TCppTokenKind::Identifier) continue;
         TCppToken u = s.Next();
-        while (u.Kind == TCppTokenKind::Identifier) {
-            name = u;
-            u = s.Next();
-        }
-        if (name.Kind != TCppTokenKind::Identifier || !(u.Is(":") || u.Is("{"))) continue;
         TCppUnitClass cls;
         cls.Name = name.Text;
         if (u.Is(":")) {
