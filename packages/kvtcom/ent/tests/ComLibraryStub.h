@@ -122,9 +122,19 @@ typedef const GUID& REFIID;
 BOOL DisableThreadLibraryCalls(HINSTANCE);
 #define USERES(f)
 struct _ATL_OBJMAP_ENTRY { const GUID* clsid; const void* (*make)(); };
-template <class T> const void* AtlMakeObject() { static_assert(sizeof(T) > 0); return nullptr; }
+// As the library makes each object: its class, with the IUnknown the library adds, must not be abstract.
+template <class T> struct CComObject : T {
+  HRESULT STDMETHODCALLTYPE QueryInterface(const GUID&, void**) { return E_FAIL; }
+  unsigned long STDMETHODCALLTYPE AddRef() { return 1; }
+  unsigned long STDMETHODCALLTYPE Release() { return 1; }
+};
+// Checked where the map names the class: the browser skips function bodies.
+template <class T> struct AtlCreator {
+  static_assert(!__is_abstract(CComObject<T>), "the library cannot make an object of an abstract class");
+  static const void* Make();
+};
 #define BEGIN_OBJECT_MAP(x) static _ATL_OBJMAP_ENTRY x[] = {
-#define OBJECT_ENTRY(clsid, c) {&clsid, &AtlMakeObject<c>},
+#define OBJECT_ENTRY(clsid, c) {&clsid, &AtlCreator<c>::Make},
 #define END_OBJECT_MAP() {nullptr, nullptr}};
 struct TComModule {
   void Init(_ATL_OBJMAP_ENTRY*, HINSTANCE);

@@ -92,6 +92,10 @@ __fastcall TOrders::TOrders(TComponent* Owner)
     EXPECT_EQ(mts->GetInterfaceSource()->FileName(), dir + "Rdm2.h");
     EXPECT_NE(h.find("class TOrders : public TMtsDataModule\r\n"), String::npos);
     EXPECT_NE(h.find("  public IObjectControl,\r\n"), String::npos);
+    // the object control it declares, answering that the object is not pooled
+    EXPECT_NE(h.find("  STDMETHOD_(BOOL, CanBePooled)();\r\n"), String::npos);
+    EXPECT_NE(mts->GetSource()->Source().find("TOrdersImpl::CanBePooled()\r\n{\r\n  return FALSE;\r\n}"),
+              String::npos);
 }
 
 TEST_F(kvtcoment_Creators, MissingTemplateFolderNamesTheFile)

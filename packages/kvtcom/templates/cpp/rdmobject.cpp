@@ -16,3 +16,21 @@ $ELSE
 $ENDIF
 {
 }
+$IF(MTSObject)
+$IF(ObjectControl)
+
+STDMETHODIMP $(ClassName)::Activate()
+{
+  return S_OK;
+}
+
+STDMETHODIMP_(BOOL) $(ClassName)::CanBePooled()
+{
+  return $(CanBePooled);
+}
+
+STDMETHODIMP_(void) $(ClassName)::Deactivate()
+{
+}
+$ENDIF
+$ENDIF

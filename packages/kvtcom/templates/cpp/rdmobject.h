@@ -59,6 +59,14 @@ public:
 
   DECLARE_PROGID($CSTR(ProgID));
   DECLARE_DESCRIPTION($CSTR(Description));
+$IF(MTSObject)
+$IF(ObjectControl)
+
+  STDMETHOD(Activate)();
+  STDMETHOD_(BOOL, CanBePooled)();
+  STDMETHOD_(void, Deactivate)();
+$ENDIF
+$ENDIF
 
 BEGIN_COM_MAP($(ClassName))
   COM_INTERFACE_ENTRY($(InterfaceName))
