@@ -5,6 +5,7 @@
 #include "Idlproject.h"
 #include "Idlprojopts.h"
 #include "host/CppPersonality.h"
+#include "host/CppProjectOptions.h"
 #include "rtl/Files.h"
 #include "rtl/Resources.h"
 #include "rtl/ScopeGuard.h"
@@ -37,6 +38,8 @@ TIdlModuleContainer::TIdlModuleContainer(TStdFileContainer* parent, const String
         AddProjectModuleRemoved([this](TObject* s, const String& f) { RemoveProjectItem(s, f); });
     FCompiledCookie =
         AddAfterCompile([this](TObject* s, IQCppProject* p, bool ok) { AfterCompile(s, p, ok); });
+    TIntfPtr<IQProjectNodeOptions> options;
+    if (Supports(project, options)) options->SetNodeFlag(true);
 }
 
 TIdlModuleContainer::~TIdlModuleContainer()

@@ -9,6 +9,7 @@
 #include "IdlProjectHost.h"
 #include "host/BuildTools.h"
 #include "host/CppPersonality.h"
+#include "host/CppProjectOptions.h"
 #include "host/IDEControl.h"
 #include "host/Registry.h"
 #include "zub/Dialogs.h"
@@ -218,6 +219,15 @@ TEST_F(KvtidlProjectUpdater, TheIdlNodesCompileCommandGoesThroughTheCompilerServ
     }
     CompileFilesProc = saved;
     UnregisterItemContainerCreator(tool.get());
+}
+
+TEST_F(KvtidlProjectUpdater, AnIdlNodeSetsTheProjectsNodeFlag)
+{
+    TIntfPtr<IQProjectNodeOptions> options;
+    ASSERT_TRUE(Supports(project.get(), options));
+    EXPECT_FALSE(options->NodeFlag());
+    TIdlModuleContainer node(nullptr, dir + "bank.idl", project.get());
+    EXPECT_TRUE(options->NodeFlag());
 }
 
 TEST_F(KvtidlProjectUpdater, AddedIdlFilesListTheIncludesTheProjectLacks)

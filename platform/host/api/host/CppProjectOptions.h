@@ -12,3 +12,11 @@ public:
     // Writes the settings into the project (after SetTargetOptions).
     virtual void Commit() = 0;
 };
+
+// A flag of an open project's options that a package's item node sets; what it means is the host's.
+class HOST_API IQProjectNodeOptions : public virtual IInterface {
+public:
+    RTL_IID("{F3F5FF7D-02CF-474A-9DFC-432C3B9811A9}");
+    virtual bool NodeFlag() = 0;
+    virtual void SetNodeFlag(bool value) = 0;
+};

@@ -5,12 +5,15 @@
 #include <memory>
 
 #include "host/CppProject.h"
+#include "host/CppProjectOptions.h"
 #include "hostimpl/HostImpl.h"
 
 namespace hostimpl {
 
-class TCppProjectModel : public TInterfacedObject, public IQCppProject {
+class TCppProjectModel : public TInterfacedObject, public IQCppProject, public IQProjectNodeOptions {
 public:
+    bool NodeFlag() override { return FNodeFlag; }
+    void SetNodeFlag(bool value) override { FNodeFlag = value; }
     TCppProjectModel(String fileName, TCppProjectForm form, String personality);
     ~TCppProjectModel() override;
     HRESULT QueryInterface(const TGUID& iid, void** obj) override;
@@ -75,6 +78,7 @@ public:
     std::unique_ptr<TXmlDoc> Xml;
 
 private:
+    bool FNodeFlag = false;
     TItem* Find(const String& file);
     TSets* SetsOf(const String& file);
     String FFileName, FDirectory;

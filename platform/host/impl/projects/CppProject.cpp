@@ -54,6 +54,7 @@ TCppProjectModel::TItem* TCppProjectModel::Find(const String& file)
 HRESULT TCppProjectModel::QueryInterface(const TGUID& iid, void** obj)
 {
     if (QueryAs<IQCppProject>(this, iid, obj)) return S_OK;
+    if (QueryAs<IQProjectNodeOptions>(this, iid, obj)) return S_OK;
     return TInterfacedObject::QueryInterface(iid, obj);
 }
 
