@@ -99,7 +99,7 @@ bool TIdlModuleContainer::CommandHandler(int command)
         return CompileFilesProc && CheckCompileFiles(Project(), files) &&
                CompileFilesProc(Project(), files, nullptr);
     }
-    case cmLocalOptions: return true;  // the host shows the item's option set for editing
+    case cmLocalOptions: return true;  // accepted; the host has no editor for an item's option set yet
     case cmRemoveLocalOptions: Project()->RemoveLocalOptions(FileName()); return true;
     default: return true;
     }
