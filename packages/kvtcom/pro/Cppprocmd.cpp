@@ -252,9 +252,11 @@ void TCppNewTypeLibrary::EndWizard() { AddAtlCallback(ActiveProject().get()); }
 
 void TCppActiveLibrary::Select(int)
 {
+    // without a project of its own the wizard leaves the active project alone
     TIntfPtr<IQProjectCreator> creator = GetProjectCreator();
-    if (creator) ModuleServices()->CreateProject(creator.get());
-    EndWizard();
+    if (!creator) return;
+    TIntfPtr<IQProject> project = ModuleServices()->CreateProject(creator.get());
+    EndWizard(project.get());
 }
 
 TIntfPtr<IQProjectCreator> TCppActiveLibrary::GetProjectCreator()
@@ -264,17 +266,16 @@ TIntfPtr<IQProjectCreator> TCppActiveLibrary::GetProjectCreator()
     return TIntfPtr<IQProjectCreator>(new TCppActiveLibraryCreator(file, pkActiveXLibrary));
 }
 
-void TCppActiveLibrary::EndWizard()
+void TCppActiveLibrary::EndWizard(IQProject* project)
 {
-    TIntfPtr<IQProject> project = ActiveProject();
     if (!project) return;
     TIntfPtr<IQTypeLibUpdater> updater;
-    if (Supports(GetProjectUpdater(project.get()), updater)) updater->NewLibraryProject();
-    TIntfPtr<IQTypeLibSaveCallback> callback(new TAtlSaveCallback(project.get()));
-    if (GetTypeLibrary(project.get()))
+    if (Supports(GetProjectUpdater(project), updater)) updater->NewLibraryProject();
+    TIntfPtr<IQTypeLibSaveCallback> callback(new TAtlSaveCallback(project));
+    if (GetTypeLibrary(project))
         OpenStandAloneTypeLibrary();
     else
-        ProjectTypeLibModule(project.get())->AddSaveCallback(callback.get());
+        ProjectTypeLibModule(project)->AddSaveCallback(callback.get());
 }
 
 // ---- the end of the COM wizards ----------------------------------------------------------------

@@ -43,8 +43,9 @@ public:
 
 protected:
     // nullptr when the host proposes no project file name.
-    TIntfPtr<IQProjectCreator> GetProjectCreator();
-    void EndWizard();
+    virtual TIntfPtr<IQProjectCreator> GetProjectCreator();
+    // Gives the project the wizard made its type library.
+    void EndWizard(IQProject* project);
 };
 
 class TCppNewComObject : public TNewComObject {

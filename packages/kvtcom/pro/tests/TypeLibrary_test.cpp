@@ -43,6 +43,21 @@ TEST_F(kvtcompro_TypeLibrary, ActiveXLibraryThenComObjectFillTheProjectsLibrary)
     EXPECT_TRUE(ReceivedFiles().empty());
 }
 
+TEST_F(kvtcompro_TypeLibrary, ActiveXLibraryWithoutAProjectNameLeavesTheActiveProjectAlone)
+{
+    OpenProject("Old.zproj", pkApplication);
+    auto old = ActiveProject();
+    // as when the host proposes no project file name
+    class TNoProjectName : public TCppActiveLibrary {
+    protected:
+        TIntfPtr<IQProjectCreator> GetProjectCreator() override { return nullptr; }
+    } item;
+    item.Select(0);
+    EXPECT_EQ(ActiveProject(), old);
+    EXPECT_EQ(FindTypeLibModule(old.get()), nullptr);
+    EXPECT_EQ(GetTypeLibrary(old.get()), nullptr);
+}
+
 TEST_F(kvtcompro_TypeLibrary, ActiveServerObjectGetsThePageMethodsUnlessObjectContext)
 {
     ASSERT_TRUE(Run("ActiveX Library"));
