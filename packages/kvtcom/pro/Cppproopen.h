@@ -23,7 +23,7 @@ String ReplacedIncludeLine(const String& text, const String& from, const String&
 // the library is saved under the project file's name with ".tlb", its "_TLB" unit renamed and
 // copied (never over a file that is there), the include lines of the project's sources and their
 // headers updated; then the project gets its type-library module. Files other than project files
-// (".tvr", ".qdsproj", ".tvproj", exactly) and projects without a type library are left alone.
+// (".tvr", ".qdsproj", ".tvproj", in any letter case) and projects without a type library are left alone.
 // All or nothing: when any step fails, what was written is taken back, the project's entries stay
 // as they were and the message view says why.
 void MigrateTypeLibrary(const String& projectFileName);
