@@ -15,17 +15,25 @@ namespace {
 RTL_RESOURCESTRING(sActiveXCategoryCaption, "ActiveX");
 RTL_RESOURCESTRING(sImportCaption, "ZUB for &C++ Win32");
 std::unique_ptr<Cppproreg::TProductStartup> gStartup;
+bool gOldCanSwap = false;
 }  // namespace
 
 namespace Cppproreg {
 int UseCount = 0;
 void Initialization() {}
-void Finalization() { gStartup.reset(); }
+void Finalization()
+{
+    if (gStartup) CanSwapTlibEditLanguage = gOldCanSwap;
+    gStartup.reset();
+}
 }  // namespace Cppproreg
 
 extern "C" void Cppproreg_IDERegister()
 {
-    if (!gStartup) gStartup = std::make_unique<Cppproreg::TProductStartup>(nullptr);
+    if (gStartup) return;
+    gOldCanSwap = CanSwapTlibEditLanguage;
+    CanSwapTlibEditLanguage = true;
+    gStartup = std::make_unique<Cppproreg::TProductStartup>(nullptr);
 }
 
 TComGalleryStartup::TComGalleryStartup(TComponent* AOwner) : TComponent(AOwner)

@@ -117,6 +117,15 @@ TEST_F(kvtcompro_Register, ATLUnitHookNamesTheUnitAfterTheProjectAndIsPutBack)
     EXPECT_FALSE(CanSwapTlibEditLanguage);
 }
 
+TEST_F(kvtcompro_Register, RegistrationLetsTheLibraryEditorSwapLanguagesUntilFinalization)
+{
+    ASSERT_FALSE(CanSwapTlibEditLanguage);
+    Cppproreg_IDERegister();
+    EXPECT_TRUE(CanSwapTlibEditLanguage);
+    Cppproreg::Finalization();
+    EXPECT_FALSE(CanSwapTlibEditLanguage);
+}
+
 TEST_F(kvtcompro_Register, PropertyPageAndComPlusItems)
 {
     Register();
