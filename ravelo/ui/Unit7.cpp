@@ -46,6 +46,10 @@ String Reihenfehler(TEdit* const* reihe)
     return String();
 }
 
+// A row whose first field is 0 (or empty) is left unused; letters there are typed all the same
+// and get checked, not left out unsaid.
+bool Reihe_leer(TEdit* const* reihe) { return Trim(reihe[0]->Text()).find_first_not_of('0') == String::npos; }
+
 }  // namespace
 
 TForm7::TForm7(TComponent* Owner) : TForm(Owner)
@@ -88,7 +92,7 @@ void TForm7::Button2Click(TObject*)
         }
     for (int zeile = 0; zeile < 12; ++zeile) {
         TEdit* const* reihe = &FZahlen[zeile * 6];
-        if (Feldwert(reihe[0]->Text()) <= 0) continue;
+        if (Reihe_leer(reihe)) continue;
         const String fehler = Reihenfehler(reihe);
         if (!fehler.empty()) {
             Fehler(fehler);
@@ -97,12 +101,12 @@ void TForm7::Button2Click(TObject*)
     }
     Label1->Font()->SetColor(clBlack);
 
-    // Rows whose first number is above 0, numbered from 1 in this OK.
+    // The filled rows, numbered from 1 in this OK.
     String neu;
     int k = 1;
     for (int zeile = 0; zeile < 12; ++zeile) {
         TEdit* const* reihe = &FZahlen[zeile * 6];
-        if (Feldwert(reihe[0]->Text()) <= 0) continue;
+        if (Reihe_leer(reihe)) continue;
         neu += IntToStr(k++) + ".";
         for (int i = 0; i < 6; ++i) neu += (i ? ", " : "") + reihe[i]->Text();
         neu += " -0 0\n";

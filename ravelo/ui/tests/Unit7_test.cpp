@@ -152,6 +152,9 @@ TEST_F(FavoritenTest, ARowThatIsNoPlayableTipIsRefusedWithTheTextsOfTheNumberInp
         {{"5", "17", "22", "17", "40", "41"}, "Die Zahl 17 wurde doppelt eingegeben!"},
         {{"5", "17", "22", "", "40", "41"}, "Falsche Zahl eingegeben!"},
         {{"5", "17", "22", "0", "40", "41"}, "Falsche Zahl eingegeben!"},
+        // a row whose first field holds letters is typed all the same, not left out unsaid
+        {{"ab", "9", "10", "11", "12", "13"}, "Falsche Zahl eingegeben!"},
+        {{"ab", "0", "0", "0", "0", "0"}, "Falsche Zahl eingegeben!"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
