@@ -25,6 +25,13 @@ std::vector<String> Listenkopf(const char* schritt1)
             "Schritt 2 fehlt noch!", "Schritt 3 fehlt noch!"};
 }
 
+// A step that ends without its result leaves the tip list as it was before the step: step 1 is
+// still to do, not running.
+void ohne_Ergebnis(ISchritt1Fenster& f)
+{
+    f.ListBox1(Listenkopf("Schritt 1 fehlt noch!"), "2,", "", "2,3,4,");
+}
+
 // The lines of the clipboard numbers file; none when it cannot be read.
 std::vector<String> Zwischenablage_Zeilen()
 {
@@ -69,6 +76,7 @@ void ThreadSchritt1::Schreibfehler(ISchritt1Fenster& f, const String& was, const
     // goes to the trace.
     f.Label1(Fehlerzeile("Schritt1: ERROR : ", was + " wurde nicht gespeichert.", systemtext));
     OutputDebugStringA("Schritt1: " + was + ": Meldung des Systems: " + systemtext);
+    ohne_Ergebnis(f);
     f.Timer1_aus();
     melde_Scheitern();
     b_laeuft = false;
@@ -79,6 +87,7 @@ void ThreadSchritt1::Schreibfehler(ISchritt1Fenster& f, const String& was, const
 void ThreadSchritt1::Eingabe_abgelehnt(ISchritt1Fenster& f, const String& meldung)
 {
     f.Meldung(meldung, TITEL_INFO, false);
+    ohne_Ergebnis(f);
     f.Timer1_aus();
     melde_Scheitern();
     b_laeuft = false;
@@ -167,6 +176,7 @@ void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
     const String schluessel = f.Laufschluessel();
     if (schluessel.empty()) {
         f.Meldung("Datum und Index muss noch eingetragen werden", "FEHLER:HISTORY", true);
+        ohne_Ergebnis(f);
         return;
     }
 
@@ -176,7 +186,8 @@ void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
         pooldatei = Dateipfad(DATEI_VORSCHLAG, schluessel);
         kombinationsdatei = Dateipfad(DATEI_ERSETZT, schluessel);
     } catch (const ETippschluessel&) {
-        return;  // a key without its final "*" names no file
+        ohne_Ergebnis(f);  // a key without its final "*" names no file
+        return;
     }
     String systemtext;
     if (!schreibe_Pooldatei(pooldatei, *z, &systemtext)) {

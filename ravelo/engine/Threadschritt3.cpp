@@ -47,6 +47,9 @@ void ThreadSchritt3::ausfuehren(ISchrittFenster& f)
 {
     f.ListBox1(Listenkopf("Schritt 3 gestartet!"), "4,", "2,3,", "4,");
     f.Animate1_spielen(71, 105);
+    // A step that ends without its result leaves the tip list as step 2 left it: step 3 is
+    // still to do, not running.
+    auto ohne_Ergebnis = [&f] { f.ListBox1(Listenkopf("Schritt 3 fehlt noch!"), "3,", "2,3,", "4,"); };
 
     Schritt3Eingaben e;
     bool zurueckschreiben = false;
@@ -56,6 +59,7 @@ void ThreadSchritt3::ausfuehren(ISchrittFenster& f)
     const String schluessel = f.Laufschluessel();
     if (schluessel.empty()) {
         f.Fehlermeldung("Datum und Index muss noch eingetragen werden", "FEHLER:HISTORY");
+        ohne_Ergebnis();
         return;
     }
 
@@ -79,6 +83,7 @@ void ThreadSchritt3::ausfuehren(ISchrittFenster& f)
         // A key without its final "*" names no file to read.
         f.Label1("Schritt3: Lese Zahlen ein");
         f.Label1("Schritt3: ERROR : Nicht moeglich, dorov_zahlen.txt zum Lesen zu oeffnen.");
+        ohne_Ergebnis();
         return;
     }
     d.statistik = ProgrammDatei(DATEI_STATISTIK_SCHRITT3);
@@ -95,6 +100,7 @@ void ThreadSchritt3::ausfuehren(ISchrittFenster& f)
         Schritt3_ausfuehren(e, d, lade_Ziehungen, [&f](const String& text) { f.Label1(text); });
     if (r.status != Schritt3Status::OK) {
         if (r.status != Schritt3Status::Eingabefehler) melde_Scheitern();
+        ohne_Ergebnis();
         return;
     }
 

@@ -136,6 +136,9 @@ std::string verbunden(const std::vector<int>& zahlen, std::size_t von, std::size
 const std::vector<String> KOPF_GESTARTET = {
     "Die Lottozahlen werden getippt!", "-------------------------------------------", "Schritt 1 gestartet!",
     "Schritt 2 fehlt noch!", "Schritt 3 fehlt noch!"};
+const std::vector<String> KOPF_FEHLT = {
+    "Die Lottozahlen werden getippt!", "-------------------------------------------", "Schritt 1 fehlt noch!",
+    "Schritt 2 fehlt noch!", "Schritt 3 fehlt noch!"};
 const std::vector<String> KOPF_FERTIG = {
     "Die Lottozahlen werden getippt!", "-------------------------------------------",
     "Schritt 1 erfolgreich ausgeführt!", "Schritt 2 fehlt noch!", "Schritt 3 fehlt noch!"};
@@ -170,6 +173,16 @@ protected:
     }
 
     std::string datei(const Tippdatei& d) const { return Dateipfad(d, SCHLUESSEL); }
+
+    // The step ended without its result: the tip list no longer says it runs.
+    void pruefe_ohne_Ergebnis()
+    {
+        ASSERT_EQ(f.listen.size(), 2u);
+        EXPECT_EQ(f.listen[0], KOPF_GESTARTET);
+        EXPECT_EQ(f.listen[1], KOPF_FEHLT);
+        EXPECT_THAT(f.zeilenlisten[1], ElementsAre("2,", "", "2,3,4,"));
+        EXPECT_FALSE(f.hat("schritt1_aktiv=0"));
+    }
 
     // The run ended normally: the final list, frame 35 and the files.
     void pruefe_Ende(int N)
@@ -287,6 +300,7 @@ TEST_F(Schritt1ThreadTest, PairFileThatCannotBeWrittenEndsTheStepAndSaysSo)
     EXPECT_EQ(f.label1.back(), "Schritt1: ERROR : Die Zwillingsstatistik wurde nicht gespeichert.");
     EXPECT_TRUE(f.hat("Timer1_aus"));
     EXPECT_FALSE(std::filesystem::exists(datei(DATEI_ERSETZT)));
+    pruefe_ohne_Ergebnis();
 }
 
 TEST_F(Schritt1ThreadTest, FullDiskEndsTheStepWithTheFileItCouldNotWrite)
@@ -311,8 +325,7 @@ TEST_F(Schritt1ThreadTest, FullDiskEndsTheStepWithTheFileItCouldNotWrite)
                   "Schritt1: ERROR : Der Datenträger ist voll. " + String(was) + " wurde nicht gespeichert.");
         EXPECT_FALSE(std::filesystem::exists(datei(*voll)));
         EXPECT_FALSE(std::filesystem::exists(datei(DATEI_ERSETZT)));
-        EXPECT_FALSE(f.hat("schritt1_aktiv=0"));
-        ASSERT_EQ(f.listen.size(), 1u);  // "Schritt 1 erfolgreich ausgeführt!" never shown
+        pruefe_ohne_Ergebnis();  // "Schritt 1 erfolgreich ausgeführt!" never shown
         std::filesystem::remove(datei(DATEI_VORSCHLAG));
     }
 }
@@ -358,7 +371,7 @@ TEST_F(Schritt1ThreadTest, PersonalNumberMessagesEndTheStepWithTheFlagOff)
         EXPECT_EQ(f.protokoll.back(), "Timer1_aus");
         EXPECT_TRUE(f.label.empty());
         EXPECT_TRUE(f.edit_sichtbar.empty());
-        EXPECT_EQ(f.listen.size(), 1u);
+        pruefe_ohne_Ergebnis();
         EXPECT_FALSE(std::filesystem::exists(datei(DATEI_ERSETZT)));
     }
 }
@@ -376,23 +389,34 @@ TEST_F(Schritt1ThreadTest, NoPoolSourceEndsTheStepWithAMessage)
     EXPECT_TRUE(f.label.empty());
     EXPECT_FALSE(std::filesystem::exists(datei(DATEI_VORSCHLAG)));
     EXPECT_FALSE(std::filesystem::exists(datei(DATEI_ERSETZT)));
+    pruefe_ohne_Ergebnis();
 }
 
+// An empty run key, or one without its final "*", names no file: the step writes nothing and
+// ends with the flag on.
 TEST_F(Schritt1ThreadTest, EmptyRunKeyLeavesTheFlagOn)
 {
-    f.quelle = TPoolquelle::Statistik;
-    for (int r = 0; r < 49; ++r) f.tabelle2[r] = std::to_string(r + 1);
-    f.zwischenablage = true;
-    f.antwort = true;
-    schreibe(DATEI_ZWISCHENABLAGE, std::vector<std::string>(20, "3"));  // taken: no new key
-    laufe();
-    EXPECT_TRUE(laeuft_danach);
-    ASSERT_EQ(f.meldungen.size(), 1u);
-    EXPECT_THAT(f.meldungen[0],
-                ElementsAre("Datum und Index muss noch eingetragen werden", "FEHLER:HISTORY", "Fehler"));
-    EXPECT_EQ(f.label.size(), 30u);  // the pool was shown before
-    EXPECT_FALSE(f.hat("ProgressBar1"));
-    EXPECT_EQ(f.listen.size(), 1u);
+    for (const char* schluessel : {"", "12-08-2009-aus20_Index-1"}) {
+        SCOPED_TRACE(schluessel);
+        f = Fenster();
+        f.quelle = TPoolquelle::Statistik;
+        for (int r = 0; r < 49; ++r) f.tabelle2[r] = std::to_string(r + 1);
+        f.zwischenablage = true;
+        f.antwort = true;
+        f.schluessel = schluessel;
+        schreibe(DATEI_ZWISCHENABLAGE, std::vector<std::string>(20, "3"));  // taken: no new key
+        laufe();
+        EXPECT_TRUE(laeuft_danach);
+        if (*schluessel == '\0') {
+            ASSERT_EQ(f.meldungen.size(), 1u);
+            EXPECT_THAT(f.meldungen[0], ElementsAre("Datum und Index muss noch eingetragen werden",
+                                                    "FEHLER:HISTORY", "Fehler"));
+            EXPECT_FALSE(f.hat("ProgressBar1"));
+        }
+        EXPECT_EQ(f.label.size(), 30u);  // the pool was shown before
+        EXPECT_FALSE(std::filesystem::exists(datei(DATEI_VORSCHLAG)));
+        pruefe_ohne_Ergebnis();
+    }
 }
 
 TEST_F(Schritt1ThreadTest, UnwritableCombinationsFileEndsTheStepAndSaysSo)
@@ -404,8 +428,7 @@ TEST_F(Schritt1ThreadTest, UnwritableCombinationsFileEndsTheStepAndSaysSo)
     EXPECT_TRUE(gescheitert);
     EXPECT_EQ(f.label1.back(), "Schritt1: ERROR : Die Kombinationsdatei wurde nicht gespeichert.");
     EXPECT_TRUE(f.hat("ProgressBar1"));
-    EXPECT_FALSE(f.hat("schritt1_aktiv=0"));
-    EXPECT_EQ(f.listen.size(), 1u);
+    pruefe_ohne_Ergebnis();
     EXPECT_EQ(FileLines(datei(DATEI_VORSCHLAG)).size(), 20u);
 }
 

@@ -240,8 +240,25 @@ TEST_F(Schritt3Test, FailuresEndWithTheirText)
         EXPECT_FALSE(laufe<ThreadSchritt3>(w)) << fall.schluessel;
         const auto p = w.protokoll();
         ASSERT_FALSE(p.empty());
-        EXPECT_EQ(p.back(), fall.erwartet) << fall.schluessel;  // no picture release, no history
+        ASSERT_GE(p.size(), 2u);
+        EXPECT_EQ(p[p.size() - 2], fall.erwartet) << fall.schluessel;  // no picture release, no history
+        // The tip list does not say step 3 runs when it has stopped.
+        EXPECT_EQ(p.back(), "ListBox1 3,|2,3,|4,") << fall.schluessel;
+        EXPECT_THAT(w.listen().back(), ElementsAre(KOPF, STRICH, S1_OK, S2_OK, "Schritt 3 fehlt noch!"));
     }
+    EXPECT_FALSE(std::filesystem::exists(ProgrammDatei(DATEI_HISTORY)));
+}
+
+TEST_F(Schritt3Test, UnwritableOutputEndsTheStepWithoutItsResult)
+{
+    std::filesystem::create_directories(datei(DATEI_AUSGEWAEHLT));  // a folder in its place
+    EXPECT_FALSE(laufe<ThreadSchritt3>());
+    const auto p = f.protokoll();
+    ASSERT_GE(p.size(), 2u);
+    EXPECT_EQ(p[p.size() - 2],
+              "Label1 Schritt3: ERROR : Nicht moeglich, varianten.txt zum Schreiben zu oeffnen.");
+    EXPECT_EQ(p.back(), "ListBox1 3,|2,3,|4,");
+    EXPECT_THAT(f.listen().back(), ElementsAre(KOPF, STRICH, S1_OK, S2_OK, "Schritt 3 fehlt noch!"));
     EXPECT_FALSE(std::filesystem::exists(ProgrammDatei(DATEI_HISTORY)));
 }
 
