@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Fehlerkasten.h"
 #include "Programmordner.h"
 #include "Tippdateien.h"
 #include "Thread_Sarnik.h"
@@ -368,9 +369,15 @@ bool TForm1::bilder_freigeben()
     return true;
 }
 
+// Settings that cannot be saved (a full or read-only folder) are said so, and the program ends
+// all the same: the settings file stays as it was, and nothing else waits to be saved.
 void TForm1::beenden(TObject*)
 {
-    schreibe_Umgebung();
+    try {
+        schreibe_Umgebung();
+    } catch (const std::exception& e) {
+        Fehler_zeigen(this, e);
+    }
     Close();
 }
 void TForm1::Tasten_abfangen(TObject*, unsigned short& Key, TShiftState)

@@ -101,32 +101,51 @@ TEST_F(UmgebungTest, WriteCreatesTheFileWithoutTheRoute)
 }
 
 // The exit button on a full disk: the box says in German which file and why, the system's own
-// text follows on a line apart.
-TEST_F(UmgebungTest, ExitOnAFullDiskSaysInGermanWhatFailed)
+// text follows on a line apart; the program ends all the same and the settings file stays as it
+// was.
+TEST_F(UmgebungTest, ExitOnAFullDiskSaysInGermanWhatFailedAndEndsAllTheSame)
 {
     const String datei = ordner + "environment.ini";
-    SetAtomicWriteHook([datei](const String&) {
-        throw EInOutError("Cannot write file \"" + datei + "\". " + std::strerror(ENOSPC));
-    });
-    auto dialoge = std::make_shared<THeadlessDialogs>();
-    const auto vorher = SetDialogs(dialoge);
-    Application->OnException = Fehler_zeigen;
-    try {
-        form->beenden(nullptr);
-    } catch (...) {
-        Application->HandleException();  // as the view does for a click's handler
-    }
-    Application->OnException = nullptr;
-    SetDialogs(vorher);
-    SetAtomicWriteHook(nullptr);
+    for (const bool vorhanden : {false, true}) {
+        SCOPED_TRACE(vorhanden ? "file there" : "no file");
+        const String vorher_Datei = "[Archiv]\nCheckBox21=true\nDownload=html\n[Eigenes]\nx=1\n";
+        if (vorhanden)
+            schreibe("environment.ini", {"[Archiv]", "CheckBox21=true", "Download=html", "[Eigenes]", "x=1"});
+        update_hinweis = !vorhanden;
+        form->CheckBox21->SetChecked(!vorhanden);
+        SetAtomicWriteHook([datei](const String&) {
+            throw EInOutError("Cannot write file \"" + datei + "\". " + std::strerror(ENOSPC));
+        });
+        auto dialoge = std::make_shared<THeadlessDialogs>();
+        const auto vorher = SetDialogs(dialoge);
+        int geschlossen = 0;
+        form->OnClose = [&geschlossen](TObject*, TCloseAction& aktion) {
+            ++geschlossen;
+            aktion = caNone;
+        };
+        Application->OnException = Fehler_zeigen;
+        try {
+            form->beenden(nullptr);
+        } catch (...) {
+            Application->HandleException();  // as the view does for a click's handler
+        }
+        Application->OnException = nullptr;
+        form->OnClose = nullptr;
+        SetDialogs(vorher);
+        SetAtomicWriteHook(nullptr);
 
-    ASSERT_EQ(dialoge->Shown().size(), 1u);
-    EXPECT_EQ(dialoge->Shown()[0].Text,
-              "Die Datei environment.ini kann nicht gespeichert werden! Der Datenträger "
-              "ist voll.\n\nMeldung des Systems: Cannot write file \"" +
-                  datei + "\". " + std::strerror(ENOSPC));
-    EXPECT_EQ(dialoge->Shown()[0].Type, mtError);
-    EXPECT_FALSE(FileExists(datei));
+        ASSERT_EQ(dialoge->Shown().size(), 1u);
+        EXPECT_EQ(dialoge->Shown()[0].Text,
+                  "Die Datei environment.ini kann nicht gespeichert werden! Der Datenträger "
+                  "ist voll.\n\nMeldung des Systems: Cannot write file \"" +
+                      datei + "\". " + std::strerror(ENOSPC));
+        EXPECT_EQ(dialoge->Shown()[0].Type, mtError);
+        EXPECT_EQ(geschlossen, 1);  // the window is closed after the box
+        if (vorhanden)
+            EXPECT_EQ(Datei(), vorher_Datei);
+        else
+            EXPECT_FALSE(FileExists(datei));
+    }
 }
 
 }  // namespace

@@ -198,7 +198,8 @@ class Schreibschutz(fenster.Fenstertest):
 
     def test_Beenden_ohne_Platz_fuer_die_Einstellungen(self):
         """The exit button cannot save the settings: the box says in German which file and why,
-        the system's text on its own line; the window stays, and nothing is written."""
+        the system's text on its own line; after its OK the program ends all the same, and
+        nothing is written."""
         faelle = (("voll", self.voll, "Die Datei environment.ini kann nicht gespeichert werden!",
                    "Der Datenträger ist voll.", "No space left on device"),
                   ("schreibgeschuetzt", self.schreibgeschuetzt,
@@ -215,10 +216,9 @@ class Schreibschutz(fenster.Fenstertest):
                 text = "\n".join(t["text"] for t in box["parts"] if t["kind"] == "label" and t["text"])
                 p.bild("Beenden")
                 self.box_auf_Deutsch(text, satz, deutsch, grund)
+                self.assertIsNotNone(p.formular(), "the window stands while the box is shown")
                 p.druecke(box, "OK")
-                p.warte(lambda: not p.qt_fenster("QMessageBox"), 15, "the box to close")
-                p.taste("F9")
-                self.assertEqual(0, p.warte_ende())
+                self.assertEqual(0, p.warte_ende(30))  # no F9: the exit button ends the program
                 self.keine_Fehler_im_Protokoll(p)
                 self.assertEqual(vorher, dateien(ordner))
 
