@@ -377,6 +377,7 @@ void TForm1::start2_sw_click(TObject*)
     version_pruefen();
     Label1->SetCaption(archiv_angezeigt ? "Das Archiv wird angezeigt!" : "Die Statistik wird angezeigt!");
     Nachrichten_verarbeiten();
+    leere_Tabelle();
 
     // About 1.7 MB: too large for the user-interface thread's stack.
     auto zahlen = std::make_unique<CDorovZahlen>();

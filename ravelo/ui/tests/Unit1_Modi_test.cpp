@@ -804,11 +804,13 @@ TEST_F(KnoepfeAnsichtTest, ArchiveViewLoadsTheArchiveForItsFirstItemOnly)
     EXPECT_EQ(form->Tabelle->Cells(0, 3), "14.01.09");
     EXPECT_EQ(form->Tabelle->TopRow(), 0);
 
-    form->Tabelle->SetCells(0, 3, "x");
+    // The second item has no archive of its own: the grid is emptied and stays so.
     form->RadioGroup1->SetItemIndex(1);
     form->start2_sw_click(nullptr);
     EXPECT_EQ(form->Label1->Caption(), "1");
-    EXPECT_EQ(form->Tabelle->Cells(0, 3), "x");
+    for (int r = 0; r < form->Tabelle->RowCount(); ++r)
+        for (int c = 0; c < form->Tabelle->ColCount(); ++c)
+            EXPECT_EQ(form->Tabelle->Cells(c, r), "") << c << "," << r;
 }
 
 // ---- A real step-1 run ----------------------------------------------------------------------
