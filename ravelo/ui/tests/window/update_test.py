@@ -195,6 +195,62 @@ class Update(fenster.Fenstertest):
         self.assertEqual(0, p.warte_ende())
         self.keine_Fehler_im_Protokoll(p)
 
+    def test_FTP_scheitert_beim_Start(self):
+        """The start-up's download fails (the server refuses the login, or drops the transfer
+        half-way): the German box stands in front of the splash, the archive keeps every byte,
+        and the main window comes after the box's OK."""
+        for fall, passwort, abbrechen, grund in (
+                ("Anmeldung_abgelehnt", "anders", False, "Der FTP-Server hat die Anmeldung abgelehnt."),
+                ("abgebrochen", "vov8eva", True, "Die Übertragung ist abgebrochen: ")):
+            with self.subTest(fall=fall):
+                ordner = os.path.join(self.id_ordner(), fall)
+                os.makedirs(ordner, exist_ok=True)
+                ftp = server.FTPServer(ordner, passwort=passwort)
+                self.addCleanup(ftp.beenden)
+                ftp.abbrechen = abbrechen
+                vorher = {}
+
+                def route_und_archiv(programm):
+                    self.setze_Route("ftp")(programm)
+                    with open(os.path.join(programm, server.ARCHIV), "rb") as f:
+                        vorher["archiv"] = f.read()
+                    neu = [z for z in vorher["archiv"].decode().splitlines() if z.strip()] + [NEUE_ZIEHUNG]
+                    ftp.datei(server.ARCHIV, "".join(z + "\r\n" for z in neu).encode())
+                p = self.starte("FTP_scheitert_beim_Start_" + fall, umgebung={"RAVELO_FTP_PORT": str(ftp.port)},
+                                vorher=route_und_archiv, argumente=(), fenstermanager=True)
+                frage = p.warte_box(60)
+                p.druecke(frage, "Ja")
+
+                def fehlerbox():
+                    box = p.qt_fenster("QMessageBox")
+                    return box if box and any("bleibt unverändert" in t["text"] for t in box["parts"]) else None
+                box = p.warte(fehlerbox, 60, "the box of the failed download")
+                self.assertIsNotNone(p.formular("Form3"), "the box comes while the splash is up")
+                teile = [t for t in box["parts"] if t["kind"] == "label" and t["text"]]
+                text = "\n".join(t["text"] for t in teile)
+                self.assertIn("Die Lottozahlen konnten nicht heruntergeladen werden. dorov_zahlen.txt bleibt "
+                              "unverändert.\n" + grund, text)
+                for wort in ("failed", "curl", "Couldn't", "connection", "Login"):
+                    self.assertNotIn(wort, text)
+
+                def gruen(punkte):
+                    """The splash's green where the box's text should be."""
+                    return [px for reihe in punkte for px in reihe if px[1] > px[0] + 40 and px[1] > px[2] + 40]
+                satz = next(t for t in teile if "bleibt unverändert" in t["text"])
+                p.warte(lambda: not gruen(p.pixel_jetzt(satz)), 15, "the box's text in front of the splash")
+                p.bild("Box_vor_dem_Splash")
+                p.druecke(box, "OK")
+                p.warte_formular(sekunden=60)
+                p.warte(lambda: p.formular("Form3") is None, 30, "the splash to go")
+                p.warte(lambda: p.steuerelement("Tabelle")["rows"] > 1, 30, "the archive grid")
+                p.bild("Hauptfenster")
+                with open(os.path.join(p.ordner, server.ARCHIV), "rb") as f:
+                    self.assertEqual(vorher["archiv"], f.read())
+                self.assertEqual(abbrechen, ftp.abrufe > 0)  # refused before, or cut during the transfer
+                p.taste("F9")
+                self.assertEqual(0, p.warte_ende())
+                self.keine_Fehler_im_Protokoll(p)
+
     def test_FTP_ohne_Server(self):
         """No FTP server where the settings point: the box says so in the user's words."""
         p = self.starte_bis_Fenster("FTP_ohne_Server", vorher=self.setze_Route("ftp"))
