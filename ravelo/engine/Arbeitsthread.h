@@ -11,6 +11,9 @@ public:
     // The work ended on a failure that leaves nothing for a following step (a file that could
     // not be written); the driver ends its run there.
     bool gescheitert() const { return FGescheitert.load(); }
+    // Never started, or ended together with every child it started: only then can it be freed
+    // without waiting. A job that gave up polling a child ends while that child still runs.
+    bool ganz_beendet() const { return Suspended() || (Finished() && !Kind_laeuft()); }
 
 protected:
     // Always builds the runtime thread suspended: a thread must not start before its most derived
@@ -23,6 +26,10 @@ protected:
     // those fields go away.
     void warte_auf_Ende();
     void melde_Scheitern() { FGescheitert = true; }
+    // Whether a child of this thread still runs; asked only once the work has ended, when the
+    // child slots no longer change.
+    virtual bool Kind_laeuft() const { return false; }
+    static bool laeuft_noch(const TArbeitsThread* kind) { return kind && !kind->ganz_beendet(); }
 
     // The debug trace of a worker that finds no window to work on.
     void melde_kein_Fenster() const;

@@ -115,6 +115,14 @@ void Thread_Sarnik::ausfuehren(ISchrittFenster& f)
     b_laeuft = false;
 }
 
+// A step that timed out goes on after the run has ended.
+bool Thread_Sarnik::Kind_laeuft() const
+{
+    for (const auto& kind : t_Schritt)
+        if (laeuft_noch(kind.get())) return true;
+    return laeuft_noch(t_Vergleich.get());
+}
+
 void Thread_Sarnik::Kinder_beenden(TObject*)
 {
     for (auto& kind : t_Schritt)

@@ -31,6 +31,9 @@ public:
     // The comparison the run ends with; owned too, but no child that Kinder_beenden terminates.
     std::unique_ptr<TArbeitsThread> t_Vergleich;
 
+protected:
+    bool Kind_laeuft() const override;
+
 private:
     // Starts the step in slot `schritt`, polls it up to `polls` times and waits for its end;
     // false when it still runs at the bound.

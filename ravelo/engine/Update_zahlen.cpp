@@ -80,6 +80,12 @@ bool Update_Zahlen::warte_auf(IUpdateFenster& f, TArbeitsThread& kind, const cha
     return true;
 }
 
+// After a time-out the page wait goes on polling the browser for a while.
+bool Update_Zahlen::Kind_laeuft() const
+{
+    return laeuft_noch(t_Hompage_holen.get()) || laeuft_noch(t_StripHompage.get());
+}
+
 void Update_Zahlen::Kinder_beenden(TObject*)
 {
     if (t_Hompage_holen) t_Hompage_holen->Terminate();

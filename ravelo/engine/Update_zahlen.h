@@ -30,6 +30,7 @@ public:
 
 protected:
     void Execute() override;
+    bool Kind_laeuft() const override;
 
 private:
     // Starts a child and polls it; false (after reporting) when it still runs after the last poll.

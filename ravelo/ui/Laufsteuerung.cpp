@@ -4,6 +4,8 @@
 #include "Threadcheckzwischenablage.h"
 #include "Threadzahlenvergleichen.h"
 #include "Update_zahlen.h"
+#include "rtl/Clock.h"
+#include "zub/Forms.h"
 
 TLaufsteuerung::TLaufsteuerung() = default;
 TLaufsteuerung::~TLaufsteuerung() = default;
@@ -18,10 +20,33 @@ void TLaufsteuerung::beenden_lassen()
 void TLaufsteuerung::loslassen()
 {
     auto lassen = [](auto& slot) {
-        if (slot && !slot->Suspended() && !slot->Finished()) (void)slot.release();
+        if (slot && !slot->ganz_beendet()) (void)slot.release();
     };
     lassen(t_Treiber);
     lassen(t_Update);
     lassen(t_Vergleich);
     lassen(t_Zwischenablage);
+    for (auto& w : alte_Waechter) lassen(w);
+}
+
+void TLaufsteuerung::neuer_Waechter(std::unique_ptr<ThreadCheckZwischenablage> waechter)
+{
+    std::erase_if(alte_Waechter, [](const auto& w) { return w->ganz_beendet(); });
+    if (t_Zwischenablage && !t_Zwischenablage->ganz_beendet())
+        alte_Waechter.push_back(std::move(t_Zwischenablage));
+    t_Zwischenablage = std::move(waechter);
+}
+
+bool warte_mit_Nachrichten(const std::function<const TArbeitsThread*()>& slot, bool mit_Kindern)
+{
+    auto beendet = [&] {
+        const TArbeitsThread* t = slot();
+        return !t || (mit_Kindern ? t->ganz_beendet() : t->Suspended() || t->Finished());
+    };
+    while (!beendet()) {
+        if (Application->Terminated()) return false;
+        Sleep(100);
+        Application->ProcessMessages();
+    }
+    return true;
 }

@@ -3,12 +3,15 @@
 // selected mode page and the start-up's flags. The window owns one and keeps only its controls
 // on the form.
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Thread_Sarnik;
 class Update_Zahlen;
 class ThreadZahlenVergleichen;
 class ThreadCheckZwischenablage;
+class TArbeitsThread;
 
 // The mode pages: the one-click run or one of the three steps.
 enum class TModus { Sarnik, Schritt1, Schritt2, Schritt3 };
@@ -27,17 +30,39 @@ public:
     std::atomic<bool> vergleich_beim_Start{true};
 
     // Worker slots: the newest thread of each kind. A slot owns its thread: storing the next
-    // one frees the previous thread (the runtime waits for its end if it still runs).
+    // one frees the previous thread, which must have ended with its children first (see
+    // warte_mit_Nachrichten), or freeing it would wait without processing a message.
     std::unique_ptr<Thread_Sarnik> t_Treiber;
     std::unique_ptr<Update_Zahlen> t_Update;
     std::unique_ptr<ThreadZahlenVergleichen> t_Vergleich;
     std::unique_ptr<ThreadCheckZwischenablage> t_Zwischenablage;
 
+    // The clipboard watcher of a new tick into its slot. One of an earlier tick ends at its next
+    // look, as it is no longer the newest: it is kept aside till then, since freeing it now
+    // would wait for that look.
+    void neuer_Waechter(std::unique_ptr<ThreadCheckZwischenablage> waechter);
+
     // Asks the driver, the update job and the clipboard watcher to end.
     void beenden_lassen();
-    // At shutdown: workers still running are left alone, neither stopped nor waited for.
+    // At shutdown: workers still running (or whose children still run) are left alone, neither
+    // stopped nor waited for.
     void loslassen();
+
+private:
+    std::vector<std::unique_ptr<ThreadCheckZwischenablage>> alte_Waechter;
 };
+
+// Waits until the thread in the slot (none: at once) has ended, with its children too when
+// asked (before the slot is given the next one), processing messages every 100 ms so the window
+// answers meanwhile. The slot is read anew after each round, since a handler run meanwhile may
+// have given it another thread. False when the program ends first: the thread then still runs
+// and is left to loslassen.
+bool warte_mit_Nachrichten(const std::function<const TArbeitsThread*()>& slot, bool mit_Kindern);
+template <class T>
+bool warte_mit_Nachrichten(const std::unique_ptr<T>& slot, bool mit_Kindern)
+{
+    return warte_mit_Nachrichten([&slot]() -> const TArbeitsThread* { return slot.get(); }, mit_Kindern);
+}
 
 // One mode page as a flag: 1 while it is the selected page. Setting it to 1 selects the page;
 // 0 changes nothing, since exactly one page is always selected.

@@ -263,6 +263,8 @@ void Lauf(TForm1& f, int schritt)
         TScopeGuard zurueck([&] { Fenster_zurueck(f); });
         TScopeGuard boxen(nachher);
         TScopeGuard animation([&] { f.Animate1->Hide(); });
+        // A step the last run gave up on may still run: it ends before the next run starts.
+        if (!warte_mit_Nachrichten(f.t_Treiber, true)) return;
         f.t_Treiber = std::make_unique<Thread_Sarnik>(true, f.schritt_fenster.get(), f.schritt1_fenster.get(),
                                                       f.vergleich_fenster.get());
         f.Animate1->Show();
@@ -273,7 +275,8 @@ void Lauf(TForm1& f, int schritt)
             OutputDebugStringA("Warte auf Thread_Sarnik .....");
             Nachrichten_verarbeiten();
         }
-        f.t_Treiber->WaitFor();
+        // A driver that outlasts the polls is waited for with the window still answering.
+        if (!warte_mit_Nachrichten(f.t_Treiber, false)) return;
         f.Animate1->Stop();
         f.t_Treiber->Terminate();
         if (f.t_Treiber->gescheitert() && f.Label1->Caption() != s.status) f.lauf_grund = f.Label1->Caption();

@@ -318,6 +318,9 @@ bool TForm1::lade_Statistik()
 
 void TForm1::starte_History(TObject*)
 {
+    // The start-up's comparison may still wait for the start and the draw update: its result
+    // comes first, and the window answers meanwhile.
+    if (!warte_mit_Nachrichten(t_Vergleich, true)) return;
     t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true, vergleich_fenster.get());
     t_Vergleich->Resume();
     Sleep(1);
@@ -326,7 +329,7 @@ void TForm1::starte_History(TObject*)
         OutputDebugStringA("Warte auf TZahlenVergleichen .....");
         Nachrichten_verarbeiten();
     }
-    t_Vergleich->WaitFor();
+    if (!warte_mit_Nachrichten(t_Vergleich, false)) return;
     t_Vergleich->Terminate();
     t_Vergleich->OnTerminate = [this](TObject* Sender) { threads_beenden(Sender); };
 }

@@ -366,13 +366,12 @@ void TForm1::Update1Click(TObject*) { starte_Update(false); }
 
 void TForm1::starte_Update(bool mit_Animation)
 {
-    // A job still running (the start-up's update waiting for its page) keeps its slot until it
-    // has ended, and the window answers meanwhile: replacing it would wait for it here without
-    // processing a message, for as long as its page takes.
-    while (t_Update && !t_Update->Finished()) {
-        Sleep(100);
+    // A job still running (the start-up's update waiting for its page, or its page wait that
+    // goes on after the job gave up) keeps its slot until it has ended, and the window answers
+    // meanwhile: replacing it would wait for it here without processing a message.
+    if (t_Update && !t_Update->ganz_beendet()) {
         OutputDebugStringA("Warte auf das laufende Update .....");
-        Nachrichten_verarbeiten();
+        if (!warte_mit_Nachrichten(t_Update, true)) return;
     }
     // The tray entry loads the page as the update button does: without a fresh page the job
     // would only cut whatever the browser held before.
@@ -392,7 +391,8 @@ void TForm1::starte_Update(bool mit_Animation)
         OutputDebugStringA("Warte auf Update_Zahlen .....");
         Nachrichten_verarbeiten();
     }
-    t_Update->WaitFor();
+    // A job that outlasts the polls is waited for with the window answering too.
+    if (!warte_mit_Nachrichten(t_Update, false)) return;
     t_Update->Terminate();
     if (mit_Animation) {
         Animate2->Stop();

@@ -199,7 +199,7 @@ void TForm1::Timer1Timer(TObject*)
 void TForm1::CheckBox22Click(TObject*)
 {
     if (CheckBox22->Checked()) {
-        t_Zwischenablage = std::make_unique<TWaechter>(*zwischenablage_fenster);
+        lauf.neuer_Waechter(std::make_unique<TWaechter>(*zwischenablage_fenster));
         t_Zwischenablage->Resume();
         Sleep(1);
         TrayIcon3->SetVisible(true);

@@ -424,6 +424,22 @@ TEST_F(UpdateSeiteTest, PageWaitTimesOutAndTheJobGivesUpFirst)
     EXPECT_EQ(ReadFileBytes(archiv()), ALTES_ARCHIV);
 }
 
+TEST_F(UpdateSeiteTest, JobThatGaveUpOnItsPageHasWhollyEndedOnlyWithItsPageWait)
+{
+    fenster->browser_ersatz = immer_beschaeftigt;
+    Update_Zahlen job(true, fenster.get());
+    EXPECT_TRUE(job.ganz_beendet());  // never started: nothing to wait for
+    job.Resume();
+    job.WaitFor();
+    // Freeing the job now would wait for its page wait, which polls on for about three seconds.
+    ASSERT_TRUE(job.Finished());
+    EXPECT_FALSE(job.ganz_beendet());
+    job.t_Hompage_holen->WaitFor();
+    EXPECT_TRUE(job.ganz_beendet());
+    EXPECT_EQ(fenster->Label1_Texte(),
+              (std::vector<String>{"ERROR : Timeout THompage_holen", "ERROR : Timeout CppWebBrowser1"}));
+}
+
 TEST_F(UpdateSeiteTest, PageWaitAloneGivesUpAfterItsOwnBound)
 {
     fenster->browser_ersatz = immer_beschaeftigt;

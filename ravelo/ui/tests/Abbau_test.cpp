@@ -9,6 +9,7 @@
 #include "Schritt1Fenster.h"
 #include "Schrittfenster.h"
 #include "Threadzahlenvergleichen.h"
+#include "Update_zahlen.h"
 #include "Updatefenster.h"
 #include "rtl/Clock.h"
 
@@ -74,6 +75,45 @@ TEST_F(AbbauTest, ComparisonStillWaitingForStartUpEndsWhenTheWindowGoes)
     vergleich->WaitFor();
     ASSERT_TRUE(vergleich->FatalException());
     EXPECT_THROW(std::rethrow_exception(vergleich->FatalException()), EFensterGeschlossen);
+}
+
+// The update job's view of a window whose results page never finishes loading; it outlives the
+// window, as the page wait left running calls it.
+class SeiteKommtNie : public IUpdateFenster {
+public:
+    bool start_laeuft() override { return false; }
+    TDispVariant Browser(int dispid) override
+    {
+        return dispid == DISPID_BUSY ? TDispVariant(true) : TDispVariant(TIntfPtr<IInterface>());
+    }
+    std::size_t Browser_zu_gross() override { return 0; }
+    void Label1(const String&) override {}
+    void TrayIcon2_sichtbar(bool) override {}
+    void TrayIcon2_Sprechblase(const String&, const String&) override {}
+    bool lade_Archiv() override { return true; }
+    int Tabelle_Zeilen() override { return 0; }
+    void Tabelle_oberste_Zeile(int) override {}
+    void zahlen_aktualisiert() override {}
+    void Image24_freigeben() override {}
+};
+
+TEST_F(AbbauTest, UpdateJobWhosePageWaitStillRunsIsLeftAloneWhenTheWindowGoes)
+{
+    TVirtualClockGuard uhr(EncodeDate(2009, 8, 12) + EncodeTime(10, 0, 0, 0));
+    SeiteKommtNie seitenlos;
+    auto form = Hauptfenster_bauen();
+    form->t_Update = std::make_unique<Update_Zahlen>(true, &seitenlos);
+    Update_Zahlen* job = form->t_Update.get();
+    job->Resume();
+    job->WaitFor();  // the job gave up on its page; its page wait polls on
+    ASSERT_FALSE(job->t_Hompage_holen->Finished());
+
+    const long long vorher = uhr.clock().ElapsedMs();
+    form.reset();
+    ASSERT_LT(uhr.clock().ElapsedMs() - vorher, 100);  // nothing waited for the page wait
+
+    std::unique_ptr<Update_Zahlen> frei(job);  // the window gave it up
+    job->t_Hompage_holen->WaitFor();
 }
 
 TEST_F(AbbauTest, WorkerCallingAViewAfterTheWindowWentEndsWithoutTouchingIt)

@@ -85,8 +85,11 @@ TEST_F(AblageTest, QuickUntickAndTickEndsTheOldWatcherAndStartsAFreshList)
 
     // Ticked again before the first watcher looked at the box: it must still end, or the slot
     // that frees it would wait forever.
+    // The window answers while the first one comes to its next look.
+    Taktmesser takt(uhr->clock());
     form->CheckBox22->SetChecked(false);
     form->CheckBox22->SetChecked(true);
+    EXPECT_LT(takt.laengste_Pause(), 500);
     ASSERT_TRUE(form->t_Zwischenablage);
     EXPECT_NE(form->t_Zwischenablage.get(), erster);
     EXPECT_FALSE(form->t_Zwischenablage->Suspended());

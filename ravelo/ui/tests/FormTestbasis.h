@@ -3,6 +3,7 @@
 // at the same time) and, where it needs one, a main window built without a view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -96,6 +97,37 @@ inline std::unique_ptr<TForm1> Hauptfenster_bauen()
     Startjobs_abwarten(*form);
     return form;
 }
+
+// A timer of the message loop, firing every 100 ms of the clock: the longest stretch of clock
+// time in which it could not fire is how long the window thread answered nothing (a wait that
+// processes no messages).
+class Taktmesser {
+public:
+    explicit Taktmesser(TVirtualClock& uhr) : FUhr(uhr), FTimer(nullptr), FLetzter(uhr.ElapsedMs())
+    {
+        FTimer.SetInterval(100);
+        FTimer.OnTimer = [this](TObject*) { merke(); };
+        FTimer.SetEnabled(true);
+    }
+    // Counts the time since the last firing too.
+    long long laengste_Pause()
+    {
+        merke();
+        return FLaengste;
+    }
+
+private:
+    void merke()
+    {
+        const long long jetzt = FUhr.ElapsedMs();
+        FLaengste = std::max(FLaengste, jetzt - FLetzter);
+        FLetzter = jetzt;
+    }
+    TVirtualClock& FUhr;
+    TTimer FTimer;
+    long long FLetzter;
+    long long FLaengste = 0;
+};
 
 class Form1Test : public ProgrammordnerTest {
 protected:

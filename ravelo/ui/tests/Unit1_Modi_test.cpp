@@ -5,6 +5,7 @@
 
 #include "FormTestbasis.h"
 #include "Thread_Sarnik.h"
+#include "Schritt1Anschluss.h"
 #include "SchrittAnschluss.h"
 #include "Tippdateien.h"
 #include "rtl/Debug.h"
@@ -626,9 +627,12 @@ TEST_F(KnoepfeTest, RunButtonsGreyOutPollToTheirBoundAndRestore)
             EXPECT_EQ(form->t_Treiber.get(), treiber);
         };
         beobachter.SetEnabled(true);
+        Taktmesser takt(uhr.clock());
 
         (form.get()->*f.handler)(nullptr);
         beobachter.SetEnabled(false);
+        // Polling or waiting for the driver, the window answers all the while.
+        EXPECT_LT(takt.laengste_Pause(), 500);
         (void)form->schritt_fenster.release();
         form->schritt_fenster = std::move(echt);
 
@@ -666,6 +670,48 @@ TEST_F(KnoepfeTest, RunButtonsGreyOutPollToTheirBoundAndRestore)
     }
     EXPECT_EQ(form->zaehler[6], 0);
     EXPECT_EQ(form->schritt1_aktiv, 1);
+}
+
+// Step 1's view of the window, slowed down: it takes `dauer` ms of the clock to read N.
+class LangsamerSchritt1 : public TSchritt1Anschluss<TForm1> {
+public:
+    LangsamerSchritt1(TForm1& f, unsigned dauer) : TSchritt1Anschluss<TForm1>(f), FDauer(dauer) {}
+    int Poolgroesse() override
+    {
+        Sleep(FDauer);
+        return TSchritt1Anschluss<TForm1>::Poolgroesse();
+    }
+
+private:
+    unsigned FDauer;
+};
+
+TEST_F(KnoepfeTest, NextRunWaitsForAStepTheLastRunGaveUpOnWithTheWindowAnswering)
+{
+    TVirtualClockGuard uhr(EncodeDate(2009, 8, 10) + EncodeTime(12, 0, 0, 0));
+    // Step 1 outlasts the driver's polls: the run ends with its time-out, the step goes on.
+    LangsamerSchritt1 langsam(*form, 100000);
+    std::unique_ptr<ISchritt1Fenster> echt(form->schritt1_fenster.release());
+    form->schritt1_fenster.reset(&langsam);
+    form->start_bl(nullptr);
+    ASSERT_TRUE(form->t_Treiber->Finished());
+    ASSERT_TRUE(form->t_Treiber->t_Schritt[1]);
+    ASSERT_FALSE(form->t_Treiber->t_Schritt[1]->Finished());
+    EXPECT_EQ(form->Label1->Caption(), "ERROR : Timeout warten auf Ende TSchritt1 ..");
+
+    // The next run: only the comparison and the re-enabling, once the old step has ended.
+    form->CheckBox2->SetChecked(false);
+    form->CheckBox3->SetChecked(false);
+    form->CheckBox4->SetChecked(false);
+    Taktmesser takt(uhr.clock());
+    form->start_sw(nullptr);
+    EXPECT_LT(takt.laengste_Pause(), 500);
+    EXPECT_GE(uhr.clock().ElapsedMs(), 100000);
+    EXPECT_TRUE(form->t_Treiber->Finished());
+    EXPECT_EQ(grau_aktiv, 0);
+    EXPECT_EQ(zeigt(form->Image6), "start_sw_.jpg");
+    (void)form->schritt1_fenster.release();
+    form->schritt1_fenster = std::move(echt);
 }
 
 TEST_F(KnoepfeTest, QuickDriverRunIsWaitedForWithoutPolling)

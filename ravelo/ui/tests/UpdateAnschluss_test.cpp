@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "testsupport/TestServer.h"
 #include "FormTestbasis.h"
 #include "Threadcheckzwischenablage.h"
+#include "UpdateAnschluss.h"
 #include "Update_zahlen.h"
 #include "rtl/Clock.h"
 #include "rtl/Debug.h"
@@ -257,6 +260,70 @@ TEST_F(UpdateStartTest, ArchiveItCannotCountOrABrokenDrawKeepsTheArchiveAndSaysW
             "Die Lottozahlen konnten nicht aktualisiert werden. dorov_zahlen.txt bleibt unverändert.\n" +
                 String(f.grund));
     }
+}
+
+// The window's view for an update whose page never finishes loading.
+class SeiteKommtNie : public TUpdateAnschluss<TForm1> {
+public:
+    using TUpdateAnschluss<TForm1>::TUpdateAnschluss;
+    TDispVariant Browser(int dispid) override
+    {
+        return dispid == DISPID_BUSY ? TDispVariant(true) : TUpdateAnschluss<TForm1>::Browser(dispid);
+    }
+};
+
+// The window's view for an update whose archive takes long to reload (a slow disk).
+class LangsamesNeuladen : public TUpdateAnschluss<TForm1> {
+public:
+    using TUpdateAnschluss<TForm1>::TUpdateAnschluss;
+    bool lade_Archiv() override
+    {
+        Sleep(45000);
+        return TUpdateAnschluss<TForm1>::lade_Archiv();
+    }
+};
+
+const char* const GUTE_SEITE = "<zahlen>\n01.02.09,1,2,3,4,5,6,7\n04.02.09,7,14,21,28,35,42,49\n</zahlen>\n";
+
+TEST_F(UpdateStartTest, UpdateAfterAJobThatGaveUpOnItsPageWaitsForItsPageWaitWithTheWindowAnswering)
+{
+    // The start-up's job gave up on its page; its page wait still polls the browser for about
+    // three seconds.
+    SeiteKommtNie seitenlos(*form);
+    form->t_Update = std::make_unique<Update_Zahlen>(true, &seitenlos);
+    form->t_Update->Resume();
+    form->t_Update->WaitFor();
+    ASSERT_TRUE(form->t_Update->laeuft());
+    ASSERT_FALSE(form->t_Update->t_Hompage_holen->Finished());
+
+    Seite(GUTE_SEITE);
+    Taktmesser takt(uhr->clock());
+    form->Update1Click(nullptr);
+    EXPECT_LT(takt.laengste_Pause(), 500);
+    EXPECT_TRUE(spuren.Contains("Warte auf das laufende Update ....."));
+    EXPECT_EQ(ReadFileBytes(ordner + "dorov_zahlen.txt"),
+              "01.02.09,1,2,3,4,5,6,7\n04.02.09,7,14,21,28,35,42,49\n");
+    EXPECT_TRUE(dialoge->Shown().empty());
+}
+
+TEST_F(UpdateStartTest, JobOutlastingThePollsIsWaitedForWithTheWindowAnswering)
+{
+    LangsamesNeuladen langsam(*form);
+    std::unique_ptr<IUpdateFenster> echt(form->update_fenster.release());
+    form->update_fenster.reset(&langsam);
+    Seite(GUTE_SEITE);
+    Taktmesser takt(uhr->clock());
+    form->Update1Click(nullptr);
+    (void)form->update_fenster.release();
+    form->update_fenster = std::move(echt);
+
+    EXPECT_LT(takt.laengste_Pause(), 500);
+    const auto zeilen = spuren.Lines();
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "Warte auf Update_Zahlen ....."), 399);
+    EXPECT_TRUE(form->t_Update->Finished());
+    EXPECT_TRUE(form->t_Update->Terminated());
+    EXPECT_EQ(form->Tabelle->RowCount(), 3);
+    EXPECT_TRUE(dialoge->Shown().empty());
 }
 
 TEST_F(UpdateStartTest, ClipboardWatcherFollowsTheWindowsCheckBox)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "FormTestbasis.h"
 #include "Testordner.h"
 #include "Threadzahlenvergleichen.h"
 #include "Tippdateien.h"
@@ -312,6 +313,26 @@ TEST_F(VergleichTest, WaitsForStartUpAndTheDrawUpdateOnTheClock)
               41);
     EXPECT_EQ(uhr->clock().ElapsedMs() - vorher, 71 * 100 + 41 * 500);
     EXPECT_EQ(Liste().size(), 3u);
+}
+
+TEST_F(VergleichTest, ChosenRunWaitsForTheStartUpComparisonWithTheWindowAnswering)
+{
+    schreibe("history.txt", {"08-08-2009-aus20_Index-1*"});
+    schreibe(TIPPS_0808, {"0.1,2,3,4,5,6 -5 1"});
+    // The start-up's comparison waits for a draw update that does not come.
+    form->start_laeuft = false;
+    form->zahlen_aktualisiert = false;
+    form->t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true, form->vergleich_fenster.get());
+    form->t_Vergleich->Resume();
+    Lauf_gewaehlt("08-08-2009-aus20_Index-1*");
+    Taktmesser takt(uhr->clock());
+    form->starte_History(nullptr);
+    // Each comparison waits 20.5 s for the update; the window answers between its 500 ms polls.
+    EXPECT_LT(takt.laengste_Pause(), 1000);
+    EXPECT_GE(uhr->clock().ElapsedMs(), 2 * 41 * 500);
+    EXPECT_TRUE(form->t_Vergleich->Finished());
+    EXPECT_THAT(Liste(), ElementsAre("Zahlen überprüft vom:", "08-08-2009-aus20_Index-1*",
+                                     "        0.  1,  2,  3,  4,  5,  6 ->6"));
 }
 
 TEST_F(VergleichTest, StartUpOnAHistoryWhoseLastLineIsCutSaysSo)
