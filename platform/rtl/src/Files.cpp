@@ -52,11 +52,9 @@ String FindEntryIgnoringCase(const String& dir, const String& comp)
     return best;
 }
 
-String ErrnoText(int err) { return std::strerror(err); }
-
 [[noreturn]] void OpenError(const String& name, int err)
 {
-    throw EFOpenError("Cannot open file \"" + name + "\". " + ErrnoText(err));
+    throw EFOpenError(TFileOperation::Open, name, err);
 }
 
 bool WriteAll(int fd, const String& bytes)
@@ -286,7 +284,7 @@ String ReadFileBytes(const String& name)
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
-            throw EInOutError("Cannot read file \"" + name + "\". " + ErrnoText(err));
+            throw EInOutError(TFileOperation::Read, name, err);
         }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
@@ -362,7 +360,7 @@ namespace {
 void WriteAndReplace(const String& name, std::span<const String> pieces, bool durable)
 {
     String target = ResolvePath(name);
-    if (target.empty()) throw EFOpenError("Cannot create file \"\"");
+    if (target.empty()) throw EFOpenError(TFileOperation::CreateFile, String(), 0);
     // Write through a symbolic link to the file it names, so the link stays.
     char real[PATH_MAX];
     if (::realpath(target.c_str(), real)) target = real;
@@ -389,13 +387,11 @@ void WriteAndReplace(const String& name, std::span<const String> pieces, bool du
             }
         }
         for (const String& bytes : pieces)
-            if (!WriteAll(fd, bytes))
-                throw EInOutError("Cannot write file \"" + name + "\". " + ErrnoText(errno));
-        if (durable && ::fsync(fd) != 0)
-            throw EInOutError("Cannot write file \"" + name + "\". " + ErrnoText(errno));
+            if (!WriteAll(fd, bytes)) throw EInOutError(TFileOperation::Write, name, errno);
+        if (durable && ::fsync(fd) != 0) throw EInOutError(TFileOperation::Write, name, errno);
         int rc = ::close(fd);
         fd = -1;
-        if (rc != 0) throw EInOutError("Cannot write file \"" + name + "\". " + ErrnoText(errno));
+        if (rc != 0) throw EInOutError(TFileOperation::Write, name, errno);
         std::function<void(const String&)> hook;
         {
             std::lock_guard<std::mutex> lock(HookLock());
@@ -403,7 +399,7 @@ void WriteAndReplace(const String& name, std::span<const String> pieces, bool du
         }
         if (hook) hook(temp);
         if (::rename(temp.c_str(), target.c_str()) != 0)
-            throw EInOutError("Cannot replace file \"" + name + "\". " + ErrnoText(errno));
+            throw EInOutError(TFileOperation::Replace, name, errno);
         discard.Dismiss();
     }
     if (!durable) return;
@@ -441,7 +437,7 @@ void AppendToFile(const String& name, const String& bytes)
         ok = false;
         err = errno;
     }
-    if (!ok) throw EInOutError("Cannot write file \"" + name + "\". " + ErrnoText(err));
+    if (!ok) throw EInOutError(TFileOperation::Write, name, err);
 }
 
 std::ifstream OpenInput(const String& name, std::ios::openmode mode)

@@ -171,7 +171,7 @@ void SaveDoc(const String& file, const TIniDoc& doc)
     String dir = ExtractFilePath(file);
     if (!dir.empty() && dir == TIniFile::WindowsDirectory() && !DirectoryExists(dir) &&
         !ForceDirectories(dir))
-        throw EInOutError("Cannot create folder \"" + dir + "\"");
+        throw EInOutError(TFileOperation::CreateFolder, dir, 0);  // ForceDirectories tells no cause
     AtomicWriteFile(ResolvePath(file), doc.Serialise());
 }
 

@@ -3,12 +3,38 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <cwctype>
 
 #include "RtlInternal.h"
 
 using rtl_detail::AsciiLower;
 using rtl_detail::IsBlank;
+
+namespace {
+
+String FileErrorMessage(TFileOperation operation, const String& name, int errorCode)
+{
+    const char* what = "Cannot use file \"";
+    switch (operation) {
+    case TFileOperation::None: break;
+    case TFileOperation::Open: what = "Cannot open file \""; break;
+    case TFileOperation::Read: what = "Cannot read file \""; break;
+    case TFileOperation::Write: what = "Cannot write file \""; break;
+    case TFileOperation::Replace: what = "Cannot replace file \""; break;
+    case TFileOperation::CreateFile: what = "Cannot create file \""; break;
+    case TFileOperation::CreateFolder: what = "Cannot create folder \""; break;
+    }
+    return what + name + "\"" + (errorCode ? ". " + String(std::strerror(errorCode)) : String());
+}
+
+}  // namespace
+
+EFileError::EFileError(TFileOperation operation, String name, int errorCode)
+    : Exception(FileErrorMessage(operation, name, errorCode)), FOperation(operation),
+      FFileName(std::move(name)), FErrorCode(errorCode)
+{
+}
 
 String IntToStr(long long v) { return std::to_string(v); }
 

@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -332,4 +335,70 @@ TEST(Files, TemporaryFilesOfDeadWritersGoAtTheNextWriteOrStart)
     EXPECT_TRUE(FileExists(dir + files[2]));
     EXPECT_TRUE(FileExists(dir + files[6]));
     EXPECT_EQ(ReadFileBytes(dir + "dorov_zahlen.txt"), "neu");
+}
+
+// A failed file operation says what it did, on which name and with which system error, so no
+// caller has to read its English message; the message stays as it always was.
+TEST(Files, AFailedOperationCarriesWhatFailedAndKeepsItsMessage)
+{
+    const String dir = FreshTestDir();
+    ASSERT_TRUE(ForceDirectories(dir + "ordner"));
+    const String quoted = dir + "Liste \"Read-only file system\".txt";  // a name that looks like a cause
+    const String quotedFolder = dir + "fehlt \"a\". No such file/x.txt";
+    struct Case {
+        const char* label;
+        std::function<void()> run;
+        bool openError;  // EFOpenError, else EInOutError
+        TFileOperation operation;
+        String name;
+        int errorCode;
+        String message;
+    };
+    auto Cause = [](int err) { return String(". ") + std::strerror(err); };
+    const Case cases[] = {
+        {"missing file", [&] { ReadFileBytes(dir + "fehlt.txt"); }, true, TFileOperation::Open,
+         dir + "fehlt.txt", ENOENT, "Cannot open file \"" + dir + "fehlt.txt\"" + Cause(ENOENT)},
+        {"folder read as a file", [&] { ReadFileBytes(dir + "ordner"); }, true, TFileOperation::Open,
+         dir + "ordner", EISDIR, "Cannot open file \"" + dir + "ordner\"" + Cause(EISDIR)},
+        {"name with quotes", [&] { ReadFileBytes(quoted); }, true, TFileOperation::Open, quoted, ENOENT,
+         "Cannot open file \"" + quoted + "\"" + Cause(ENOENT)},
+        {"read fails", [] { ReadFileBytes("/proc/self/mem"); }, false, TFileOperation::Read, "/proc/self/mem",
+         EIO, "Cannot read file \"/proc/self/mem\"" + Cause(EIO)},
+        {"replace a folder", [&] { AtomicWriteFile(dir + "ordner", "x"); }, true, TFileOperation::Open,
+         dir + "ordner", EISDIR, "Cannot open file \"" + dir + "ordner\"" + Cause(EISDIR)},
+        {"write into a missing folder with quotes", [&] { AtomicWriteFileNoSync(quotedFolder, "x"); }, true,
+         TFileOperation::Open, quotedFolder, ENOENT,
+         "Cannot open file \"" + quotedFolder + "\"" + Cause(ENOENT)},
+        {"append into a missing folder", [&] { AppendToFile(dir + "fehlt/x.txt", "x"); }, true,
+         TFileOperation::Open, dir + "fehlt/x.txt", ENOENT,
+         "Cannot open file \"" + dir + "fehlt/x.txt\"" + Cause(ENOENT)},
+        {"disk full", [] { AppendToFile("/dev/full", "x"); }, false, TFileOperation::Write, "/dev/full",
+         ENOSPC, "Cannot write file \"/dev/full\"" + Cause(ENOSPC)},
+        {"no name", [] { AtomicWriteFile("", "x"); }, true, TFileOperation::CreateFile, "", 0,
+         "Cannot create file \"\""},
+        // What the system cannot be made to do here: the fields as the functions pass them.
+        {"replace refused", [] { throw EInOutError(TFileOperation::Replace, "/p/a\"b.ini", EROFS); }, false,
+         TFileOperation::Replace, "/p/a\"b.ini", EROFS, "Cannot replace file \"/p/a\"b.ini\"" + Cause(EROFS)},
+        {"write refused", [] { throw EInOutError(TFileOperation::Write, "/p/a.ini", EDQUOT); }, false,
+         TFileOperation::Write, "/p/a.ini", EDQUOT, "Cannot write file \"/p/a.ini\"" + Cause(EDQUOT)},
+        {"folder not made", [] { throw EInOutError(TFileOperation::CreateFolder, "/p/test/", 0); }, false,
+         TFileOperation::CreateFolder, "/p/test/", 0, "Cannot create folder \"/p/test/\""},
+        {"a text alone", [] { throw EInOutError("Cannot open file \"x\". Permission denied"); }, false,
+         TFileOperation::None, "", 0, "Cannot open file \"x\". Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            c.run();
+            ADD_FAILURE() << "no error";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(dynamic_cast<const EFOpenError*>(&e) != nullptr, c.openError);
+            EXPECT_EQ(dynamic_cast<const EInOutError*>(&e) != nullptr, !c.openError);
+            EXPECT_EQ(e.Operation(), c.operation);
+            EXPECT_EQ(e.FileName(), c.name);
+            EXPECT_EQ(e.ErrorCode(), c.errorCode);
+            EXPECT_EQ(e.Message(), c.message);
+            EXPECT_STREQ(e.what(), c.message.c_str());
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "testsupport/TestDir.h"
 #include "rtl/Debug.h"
@@ -276,5 +277,41 @@ TEST_F(Ini, WritingAKeyKeepsTheValuesOfEveryOtherLine)
         TIniFile(file).WriteString("S", "b", "3");
         EXPECT_EQ(TIniFile(file).ReadString("S", "a", "-"),
                   String(c.before).find("a=x") != String::npos ? "x\r" : "-");
+    }
+}
+
+// The INI file's own refusals: a folder it cannot make says so in its fields; a name it refuses is
+// no file error and carries none.
+TEST_F(Ini, AFolderItCannotMakeIsAFileErrorAnInvalidNameIsNot)
+{
+    TEnvRestore keepWin("TIPP_WINDIR");
+    TSettingsRestore settings({"Tippschein 7", "TIPP_WINDIR", ""});
+    AtomicWriteFile(dir + "datei", "kein Ordner");
+    ASSERT_EQ(::setenv("TIPP_WINDIR", (dir + "datei/Windows/").c_str(), 1), 0);
+    const String folder = TIniFile::WindowsDirectory();
+    struct Case {
+        const char* label;
+        std::function<void()> run;
+        TFileOperation operation;
+        String name;
+        String message;
+    };
+    const Case cases[] = {
+        {"folder", [] { TIniFile("Ravelo.ini").WriteString("S", "k", "v"); }, TFileOperation::CreateFolder,
+         folder, "Cannot create folder \"" + folder + "\""},
+        {"key name", [this] { TIniFile(file).WriteString("S", "a=b", "v"); }, TFileOperation::None, "",
+         "Invalid INI key name \"a=b\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            c.run();
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Operation(), c.operation);
+            EXPECT_EQ(e.FileName(), c.name);
+            EXPECT_EQ(e.ErrorCode(), 0);
+            EXPECT_EQ(e.Message(), c.message);
+        }
     }
 }

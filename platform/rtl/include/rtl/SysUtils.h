@@ -26,9 +26,31 @@ protected:
     public:                                                                                                  \
         using Base::Base;                                                                                    \
     }
+// What a failed file operation was doing; None for the other refusals of the file functions (an
+// invalid INI name, a value with a line break) and for errors raised with a text alone.
+enum class TFileOperation { None, Open, Read, Write, Replace, CreateFile, CreateFolder };
+
+// A file or folder that could not be used. The fields say what failed, so callers need not read
+// the English message (a name may hold quotes, the system's text may be localised).
+class EFileError : public Exception {
+public:
+    explicit EFileError(String msg) : Exception(std::move(msg)) {}
+    // The message is "Cannot open file \"name\". <the system's text>", without the system's text
+    // when errorCode is 0.
+    EFileError(TFileOperation operation, String name, int errorCode);
+    TFileOperation Operation() const noexcept { return FOperation; }
+    const String& FileName() const noexcept { return FFileName; }
+    int ErrorCode() const noexcept { return FErrorCode; }  // errno; 0 when the system named none
+
+protected:
+    TFileOperation FOperation = TFileOperation::None;
+    String FFileName;
+    int FErrorCode = 0;
+};
+
 RTL_EXCEPTION(EConvertError, Exception);  // text is no number / no date
-RTL_EXCEPTION(EFOpenError, Exception);  // file cannot be opened
-RTL_EXCEPTION(EInOutError, Exception);  // read or write failed
+RTL_EXCEPTION(EFOpenError, EFileError);  // file cannot be opened
+RTL_EXCEPTION(EInOutError, EFileError);  // read or write failed
 RTL_EXCEPTION(EListError, Exception);  // list index out of bounds
 RTL_EXCEPTION(EAbort, Exception);  // silent abort
 RTL_EXCEPTION(EThread, Exception);  // thread misuse
