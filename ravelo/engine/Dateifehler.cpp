@@ -8,71 +8,133 @@
 namespace {
 
 // The system's texts of a cause, in the desktop's language (the view sets the locale) and in
-// English, as the runtime writes them without one.
+// English, as the runtime writes them without one. Only for errors that carry no error code.
 bool nennt(const String& text, int fehler, const char* englisch)
 {
     return text.find(std::strerror(fehler)) != String::npos || text.find(englisch) != String::npos;
+}
+
+String Grund_zum_Code(int fehler)
+{
+    switch (fehler) {
+    case EROFS: return "Der Programmordner ist schreibgeschützt.";
+    case ENOSPC:
+    case EDQUOT: return "Der Datenträger ist voll.";
+    case EACCES:
+    case EPERM: return "Das Programm darf im Programmordner nicht schreiben.";
+    case ENOMEM: return "Der Arbeitsspeicher reicht nicht aus.";
+    default: return String();
+    }
+}
+
+// The runtime's file error that says what failed, on which file, with which code; null for
+// any other error and for one raised with a text alone (by a caller or a test's hook).
+const EFileError* mit_Feldern(const std::exception& e)
+{
+    const auto* f = dynamic_cast<const EFileError*>(&e);
+    return f && f->Operation() != TFileOperation::None ? f : nullptr;
+}
+
+// What the program asks when the system names no cause it knows.
+const char* const FRAGE = "Ist der Datenträger voll oder schreibgeschützt?";
+
+String Satz_mit_Grund(const String& satz, const String& grund)
+{
+    return satz + " " + (grund.empty() ? String(FRAGE) : grund);
+}
+
+String Zeile_mit_Grund(const String& kopf, const String& satz, const String& grund)
+{
+    return kopf + (grund.empty() ? String() : grund + " ") + satz;
 }
 
 }  // namespace
 
 String Grund_auf_Deutsch(const String& systemtext)
 {
-    if (nennt(systemtext, EROFS, "Read-only file system")) return "Der Programmordner ist schreibgeschützt.";
+    if (nennt(systemtext, EROFS, "Read-only file system")) return Grund_zum_Code(EROFS);
     if (nennt(systemtext, ENOSPC, "No space left on device") ||
         nennt(systemtext, EDQUOT, "Disk quota exceeded"))
-        return "Der Datenträger ist voll.";
+        return Grund_zum_Code(ENOSPC);
     if (nennt(systemtext, EACCES, "Permission denied") || nennt(systemtext, EPERM, "Operation not permitted"))
-        return "Das Programm darf im Programmordner nicht schreiben.";
-    if (nennt(systemtext, ENOMEM, "Cannot allocate memory")) return "Der Arbeitsspeicher reicht nicht aus.";
+        return Grund_zum_Code(EACCES);
+    if (nennt(systemtext, ENOMEM, "Cannot allocate memory")) return Grund_zum_Code(ENOMEM);
     return String();
+}
+
+String Grund_auf_Deutsch(const Exception& e)
+{
+    const EFileError* f = mit_Feldern(e);
+    return f ? Grund_zum_Code(f->ErrorCode()) : Grund_auf_Deutsch(e.Message());
 }
 
 String Dateifehler_Satz(const String& satz, const String& systemtext)
 {
-    const String grund = Grund_auf_Deutsch(systemtext);
-    return satz + " " + (grund.empty() ? String("Ist der Datenträger voll oder schreibgeschützt?") : grund);
+    return Satz_mit_Grund(satz, Grund_auf_Deutsch(systemtext));
+}
+
+String Dateifehler_Satz(const String& satz, const Exception& e)
+{
+    return Satz_mit_Grund(satz, Grund_auf_Deutsch(e));
 }
 
 String Fehlerzeile(const String& kopf, const String& satz, const String& systemtext)
 {
-    const String grund = Grund_auf_Deutsch(systemtext);
-    return kopf + (grund.empty() ? String() : grund + " ") + satz;
+    return Zeile_mit_Grund(kopf, satz, Grund_auf_Deutsch(systemtext));
+}
+
+String Fehlerzeile(const String& kopf, const String& satz, const Exception& e)
+{
+    return Zeile_mit_Grund(kopf, satz, Grund_auf_Deutsch(e));
 }
 
 String Dateifehler_Text(const String& satz, const Exception& e)
 {
-    return Dateifehler_Satz(satz, e.Message()) + "\n\nMeldung des Systems: " + e.Message();
+    return Dateifehler_Satz(satz, e) + "\n\nMeldung des Systems: " + e.Message();
 }
 
 String Fehler_auf_Deutsch(const std::exception& e)
 {
     const String text = e.what();
-    if (!dynamic_cast<const EFOpenError*>(&e) && !dynamic_cast<const EInOutError*>(&e)) return text;
-    // The runtime's file errors: what it did, the name in quotes, then the system's cause.
+    if (!dynamic_cast<const EFileError*>(&e)) return text;
+    // What the runtime did, in German; the English beginning of its message is read only for an
+    // error raised with a text alone.
     struct Art {
+        TFileOperation operation;
         const char* englisch;
         const char* deutsch;
         bool ordner, schreibend;
     };
     static const Art ARTEN[] = {
-        {"Cannot open file \"", " kann nicht geöffnet werden!", false, false},
-        {"Cannot read file \"", " kann nicht gelesen werden!", false, false},
-        {"Cannot write file \"", " kann nicht gespeichert werden!", false, true},
-        {"Cannot replace file \"", " kann nicht gespeichert werden!", false, true},
-        {"Cannot create file \"", " kann nicht angelegt werden!", false, true},
-        {"Cannot create folder \"", " kann nicht angelegt werden!", true, true},
+        {TFileOperation::Open, "Cannot open file \"", " kann nicht geöffnet werden!", false, false},
+        {TFileOperation::Read, "Cannot read file \"", " kann nicht gelesen werden!", false, false},
+        {TFileOperation::Write, "Cannot write file \"", " kann nicht gespeichert werden!", false, true},
+        {TFileOperation::Replace, "Cannot replace file \"", " kann nicht gespeichert werden!", false, true},
+        {TFileOperation::CreateFile, "Cannot create file \"", " kann nicht angelegt werden!", false, true},
+        {TFileOperation::CreateFolder, "Cannot create folder \"", " kann nicht angelegt werden!", true, true},
     };
+    const EFileError* f = mit_Feldern(e);
     const std::size_t ende = text.rfind('"');
     for (const Art& art : ARTEN) {
-        const std::size_t anfang = std::strlen(art.englisch);
-        if (text.compare(0, anfang, art.englisch) != 0 || ende == String::npos || ende < anfang) continue;
-        const String pfad = text.substr(anfang, ende - anfang);
+        String pfad, grund;
+        bool fehlt = false;
+        if (f) {
+            if (f->Operation() != art.operation) continue;
+            pfad = f->FileName();
+            grund = Grund_zum_Code(f->ErrorCode());
+            fehlt = f->ErrorCode() == ENOENT;
+        } else {
+            // The name in quotes, then the system's cause.
+            const std::size_t anfang = std::strlen(art.englisch);
+            if (text.compare(0, anfang, art.englisch) != 0 || ende == String::npos || ende < anfang) continue;
+            pfad = text.substr(anfang, ende - anfang);
+            grund = Grund_auf_Deutsch(text);
+            fehlt = nennt(text, ENOENT, "No such file or directory");
+        }
         const String name = art.ordner ? pfad : ExtractFileName(pfad);
-        String grund = Grund_auf_Deutsch(text);
-        if (grund.empty() && nennt(text, ENOENT, "No such file or directory"))
+        if (grund.empty() && fehlt)
             grund = art.ordner ? "Ein Ordner darüber fehlt." : "Die Datei oder ihr Ordner fehlt.";
-        if (grund.empty() && art.schreibend) grund = "Ist der Datenträger voll oder schreibgeschützt?";
+        if (grund.empty() && art.schreibend) grund = FRAGE;
         return String(art.ordner ? "Der Ordner " : "Die Datei ") +
                (name.empty() ? String("ohne Namen") : name) + art.deutsch +
                (grund.empty() ? String() : " " + grund) + "\n\nMeldung des Systems: " + text;

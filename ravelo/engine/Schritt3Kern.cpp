@@ -497,14 +497,13 @@ Schritt3Ergebnis Schritt3_ausfuehren(const Schritt3Eingaben& e, const Schritt3Da
         if (Label1) Label1(text);
     };
     // The run's own files, re-made by every run: replaced whole without waiting for the disk. A
-    // failed write's message gets the reason the system names.
-    String systemtext;
-    auto schreibe = [&systemtext](const String& name, const std::vector<String>& inhalt) {
+    // failed write's message (satz) gets the reason the system names.
+    auto schreibe = [&label](const String& name, const std::vector<String>& inhalt, const char* satz) {
         try {
             AtomicWriteFileNoSync(name, inhalt);
             return true;
         } catch (const Exception& e) {
-            systemtext = e.Message();
+            label(Fehlerzeile("Schritt3: ERROR : ", satz, e));
             return false;
         }
     };
@@ -529,27 +528,23 @@ Schritt3Ergebnis Schritt3_ausfuehren(const Schritt3Eingaben& e, const Schritt3Da
     const std::vector<std::uint16_t> punkte = std::move(b.punkte);
     r.C = k.size();
     label("Schritt3: Schreibe in Datei");
-    if (!schreibe(d.punkte, Punkte_Stuecke(punkte))) {
-        label(Fehlerzeile("Schritt3: ERROR : ", "Nicht moeglich, abfall.txt zum Schreiben zu oeffnen.",
-                          systemtext));
+    if (!schreibe(d.punkte, Punkte_Stuecke(punkte), "Nicht moeglich, abfall.txt zum Schreiben zu oeffnen.")) {
         r.status = Schritt3Status::Punktefehler;
         return r;
     }
     label("Schritt3: Sortiere beste Varianten");
     const std::vector<std::uint32_t> reihenfolge = sortiere_Punkte(punkte, k, e.T);
     label("Schritt3: Schreibe sortierte in Datei");
-    if (!schreibe(d.sortiert, sortierte_Stuecke(punkte, reihenfolge))) {
-        label(Fehlerzeile("Schritt3: ERROR : ",
-                          "Nicht moeglich, varianten_sortiert.txt zum Schreiben zu oeffnen.", systemtext));
+    if (!schreibe(d.sortiert, sortierte_Stuecke(punkte, reihenfolge),
+                  "Nicht moeglich, varianten_sortiert.txt zum Schreiben zu oeffnen.")) {
         r.status = Schritt3Status::Sortierfehler;
         return r;
     }
 
     r.tipps = waehle_Tipps(k, punkte, reihenfolge, e.T);
     if (kern::lies_Parameter(e.text_gerade_ungerade) < 50) r.rueck = pruefe_Tipps(r.tipps, e.betraege);
-    if (!schreibe(d.ausgewaehlt, {ausgewaehlte_Datei(r.tipps)})) {
-        label(Fehlerzeile("Schritt3: ERROR : ", "Nicht moeglich, varianten.txt zum Schreiben zu oeffnen.",
-                          systemtext));
+    if (!schreibe(d.ausgewaehlt, {ausgewaehlte_Datei(r.tipps)},
+                  "Nicht moeglich, varianten.txt zum Schreiben zu oeffnen.")) {
         r.status = Schritt3Status::Auswahlfehler;
         return r;
     }

@@ -146,7 +146,7 @@ TSeitenschnitt ThreadStripHompage::schneiden(IUpdateFenster& f)
         return TSeitenschnitt::aktualisiert;
     } catch (const Exception& e) {
         // The box says why in German; the system's own text goes to the trace.
-        FSchreibfehler = Dateifehler_Satz(datei + " konnte nicht gespeichert werden.", e.Message());
+        FSchreibfehler = Dateifehler_Satz(datei + " konnte nicht gespeichert werden.", e);
         const String text = "ERROR : " + datei + " konnte nicht gespeichert werden!";
         f.Label1(text);
         OutputDebugStringA(text + " " + e.Message());

@@ -123,7 +123,7 @@ void TForm7::Button2Click(TObject*)
             if (!inhalt.empty() && inhalt.back() != '\n') inhalt += "\n";
             AtomicWriteFile(datei, inhalt + neu);
         } catch (const Exception& e) {
-            Fehler(Dateifehler_Satz("Datei " + name + " kann nicht geschrieben werden!", e.Message()));
+            Fehler(Dateifehler_Satz("Datei " + name + " kann nicht geschrieben werden!", e));
             return;
         }
     }

@@ -43,6 +43,43 @@ TEST(Dateifehler, SatzGrundUndSystemtext)
         "Meldung des Systems: kaputt");
 }
 
+// The reason of an error that says what failed comes from its error code, never from words in
+// its name; an error with a text alone still has its text read.
+TEST(Dateifehler, GrundAusDemFehlercode)
+{
+    const String voll = "/p/No space left on device.txt";
+    struct Fall {
+        const char* name;
+        EFileError fehler;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"schreibgeschützt", EFOpenError(TFileOperation::Open, voll, EROFS),
+         "Der Programmordner ist schreibgeschützt."},
+        {"voll", EInOutError(TFileOperation::Write, "/p/a", ENOSPC), "Der Datenträger ist voll."},
+        {"Kontingent", EInOutError(TFileOperation::Write, "/p/a", EDQUOT), "Der Datenträger ist voll."},
+        {"kein Recht", EInOutError(TFileOperation::Replace, "/p/a", EACCES),
+         "Das Programm darf im Programmordner nicht schreiben."},
+        {"nicht erlaubt", EFOpenError(TFileOperation::Open, "/p/a", EPERM),
+         "Das Programm darf im Programmordner nicht schreiben."},
+        {"Speicher", EInOutError(TFileOperation::Read, "/p/a", ENOMEM),
+         "Der Arbeitsspeicher reicht nicht aus."},
+        {"Name wie ein Grund", EInOutError(TFileOperation::Write, voll, EIO), ""},
+        {"Text allein", EInOutError("Cannot write file \"/p/a\". No space left on device"),
+         "Der Datenträger ist voll."},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Grund_auf_Deutsch(f.fehler), f.grund) << f.name;
+
+    const EInOutError fehler(TFileOperation::Write, voll, EIO);
+    EXPECT_EQ(Fehlerzeile("Schritt2: ERROR : ", "Nicht moeglich.", fehler),
+              "Schritt2: ERROR : Nicht moeglich.");
+    EXPECT_EQ(Fehlerzeile("Schritt2: ERROR : ", "Nicht moeglich.",
+                          EInOutError(TFileOperation::Write, "/p/a", ENOSPC)),
+              "Schritt2: ERROR : Der Datenträger ist voll. Nicht moeglich.");
+    EXPECT_EQ(Dateifehler_Satz("Datei a kann nicht geschrieben werden!", fehler),
+              "Datei a kann nicht geschrieben werden! Ist der Datenträger voll oder schreibgeschützt?");
+}
+
 // What the runtime raises when a file fails, told in German for a box: which file, what could not
 // be done, why, and the system's text on a line apart. The failures are real where the system
 // can be made to fail here; the others carry the runtime's own wording.
@@ -85,6 +122,25 @@ TEST(Dateifehler, DieDateifehlerDerLaufzeitAufDeutsch)
         {"lesen", Text([] { throw EInOutError("Cannot read file \"/p/history.txt\". Input/output error"); }),
          "Die Datei history.txt kann nicht gelesen werden!" + system +
              "Cannot read file \"/p/history.txt\". Input/output error"},
+        // A name with quotes and words of a system's text: the name is the whole name, the cause the
+        // system's one.
+        {"Name mit Anführungszeichen",
+         Text([&] { ReadFileBytes(ordner + "Liste \"Read-only file system\".txt"); }),
+         "Die Datei Liste \"Read-only file system\".txt kann nicht geöffnet werden! Die Datei oder ihr "
+         "Ordner "
+         "fehlt." +
+             system + "Cannot open file \"" + ordner + "Liste \"Read-only file system\".txt\". " +
+             std::strerror(ENOENT)},
+        {"ersetzen, aus den Feldern",
+         Text([] { throw EInOutError(TFileOperation::Replace, "/p/grau \"alt\".ini", EACCES); }),
+         "Die Datei grau \"alt\".ini kann nicht gespeichert werden! Das Programm darf im Programmordner "
+         "nicht "
+         "schreiben." +
+             system + "Cannot replace file \"/p/grau \"alt\".ini\". " + std::strerror(EACCES)},
+        {"Ordner anlegen, aus den Feldern",
+         Text([] { throw EInOutError(TFileOperation::CreateFolder, "/p/\"neu\"", 0); }),
+         "Der Ordner /p/\"neu\" kann nicht angelegt werden! Ist der Datenträger voll oder schreibgeschützt?" +
+             system + "Cannot create folder \"/p/\"neu\"\""},
         {"Ordner anlegen", Text([] { throw EInOutError("Cannot create folder \"/p/test\""); }),
          "Der Ordner /p/test kann nicht angelegt werden! Ist der Datenträger voll oder schreibgeschützt?" +
              system + "Cannot create folder \"/p/test\""},

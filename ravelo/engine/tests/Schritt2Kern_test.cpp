@@ -1,6 +1,7 @@
 // Step 2's core: filters, parameter rule, reading, removal of drawn combinations, the whole run.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -366,7 +367,7 @@ TEST_F(KernSchritt2Lauf, Fehlertexte)
 
     // A read-only folder: the message says so in German.
     auto alt = SetAtomicWriteHook(
-        [](const String&) { throw EInOutError("Cannot open file \"x\". Read-only file system"); });
+        [](const String&) { throw EFOpenError(TFileOperation::Open, "/No space left on device/x", EROFS); });
     r = Schritt2_ausfuehren(e, {}, ordner + "k.cvs", ordner + "g.cvs", m);
     SetAtomicWriteHook(alt);
     EXPECT_EQ(r.status, Schritt2Status::Ausgabefehler);

@@ -1,6 +1,7 @@
 // Step 3's core: points, stable order, selection, back-check, files and texts.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 
 #include <algorithm>
@@ -363,10 +364,11 @@ TEST_F(KernSchritt3Lauf, Fehlertexte)
         EXPECT_EQ(r.status, f.status);
         EXPECT_EQ(label.back(), f.text);
 
-        // The same file on a full disk: the message says so in German.
+        // The same file on a full disk: the message says so in German, from the error's code
+        // (the folder's name names another cause).
         auto alt = SetAtomicWriteHook([&ziel](const String& temp) {
             if (temp.find("x.txt") != String::npos)
-                throw EInOutError("Cannot write file \"x\". No space left on device");
+                throw EInOutError(TFileOperation::Write, "/Read-only file system/x.txt", ENOSPC);
         });
         ziel = ordner + "x.txt";
         r = Schritt3_ausfuehren(e, d, nullptr, melde);
