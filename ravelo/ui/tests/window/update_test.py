@@ -46,6 +46,26 @@ class Update(fenster.Fenstertest):
             p.warte(lambda: p.steuerelement("Tabelle")["rows"] == zeilen_vorher + 1, 20, "the grid to show the new draw")
         p.bild(fall)
 
+    def antwortet_staendig(self, p, sekunden, bis=lambda: False):
+        """Every probe, one each half second for that long (or until bis holds), is answered
+        within two seconds: the window thread processes its messages. A frozen window leaves the
+        probe unanswered."""
+        ende = time.monotonic() + sekunden
+        while time.monotonic() < ende and not bis():
+            anfang = time.monotonic()
+            with socket.socket(socket.AF_UNIX) as s:
+                s.settimeout(2)
+                s.connect(p.sonde)
+                s.sendall(b"windows\n")
+                try:
+                    while s.recv(1 << 16):
+                        pass
+                except socket.timeout:
+                    p.bild("eingefroren")
+                    self.fail("the window did not answer within 2 s while a job waited")
+            self.assertLess(time.monotonic() - anfang, 2)
+            time.sleep(0.5)
+
     def test_ueber_das_Web(self):
         web = server.Webserver()
         self.addCleanup(web.beenden)
@@ -92,23 +112,7 @@ class Update(fenster.Fenstertest):
         p.warte(lambda: web.anfragen >= 1, 20, "the start-up's request")
         p.bild("erstes_Update_wartet")
         p.klicke("Image24")
-        # Every probe is answered within two seconds while both jobs wait (the window thread
-        # processes its messages); a frozen window leaves the probe unanswered.
-        ende = time.monotonic() + 12
-        while time.monotonic() < ende:
-            anfang = time.monotonic()
-            with socket.socket(socket.AF_UNIX) as s:
-                s.settimeout(2)
-                s.connect(p.sonde)
-                s.sendall(b"windows\n")
-                try:
-                    while s.recv(1 << 16):
-                        pass
-                except socket.timeout:
-                    p.bild("eingefroren")
-                    self.fail("the window did not answer within 2 s while the first update waited")
-            self.assertLess(time.monotonic() - anfang, 2)
-            time.sleep(0.5)
+        self.antwortet_staendig(p, 12)
         p.bild("zweites_Update_wartet")
         web.verzoegerung = 0
         p.warte(lambda: p.archiv() == neu, 90, "the new archive")
@@ -128,6 +132,53 @@ class Update(fenster.Fenstertest):
         self.assertTrue(knopf["shown"])
         self.assertEqual(neu, p.archiv())
         p.bild("fertig")
+        p.taste("F9")
+        self.assertEqual(0, p.warte_ende())
+        self.keine_Fehler_im_Protokoll(p)
+
+    def test_History_waehrend_des_Start_Updates(self):
+        """A run chosen in the history box while the start-up's comparison still waits for the
+        start-up's update (a slow page): the chosen comparison waits its turn with the window
+        answering, and its result is what the tip list shows at the end."""
+        web = server.Webserver()
+        self.addCleanup(web.beenden)
+        alt, neu_lauf = "01-07-2026-aus20_Index-1*", "04-07-2026-aus20_Index-1*"
+        vorher = []
+
+        def vorbereiten(ordner):
+            self.setze_Route("html")(ordner)
+            with open(os.path.join(ordner, "history.txt"), "w") as f:
+                f.write(alt + "\n" + neu_lauf + "\n")
+            # The start-up compares the newest run's tips; the chosen run has none.
+            tipps = "Schritt5_kriterienpunkte_sortiert_ausgewählt_" + neu_lauf[:-1] + ".txt"
+            with open(os.path.join(ordner, tipps), "w", encoding="utf-8") as f:
+                f.write("0.1,2,3,4,5,6 -5 1\n")
+            with open(os.path.join(ordner, "dorov_zahlen.txt"), encoding="utf-8") as f:
+                vorher.extend(z for z in f.read().splitlines() if z.strip())
+        p = self.starte("History_beim_Update", umgebung={"RAVELO_WEB_HOST": web.host}, vorher=vorbereiten)
+        neu = vorher + [NEUE_ZIEHUNG]
+        web.antwort(200, server.ergebnisseite(neu))
+        # The page comes 15 s after the start-up's request; the start-up's comparison waits for it.
+        web.verzoegerung = 15
+        frage = p.warte_box(40)
+        p.druecke(frage, "Ja")
+        p.warte_formular()
+        p.warte(lambda: web.anfragen >= 1, 20, "the start-up's request")
+        p.klicke("CheckBox1")  # expert mode: the history box works
+        box = p.warte(lambda: p._bedienbar("ComboBox2", "Form1"), 10, "the history box")
+        p.zeige_auf(box, dx=box["w"] - 8)
+        p.xdotool("click", 1)
+        p.warte(lambda: p.qt_fenster("QComboBoxPrivateContainer"), 10, "the history list")
+        p.xdotool("key", "Home", "Return")
+        self.assertNotEqual(neu, p.archiv(), "the start-up's update ended before the choice")
+        self.antwortet_staendig(p, 30, bis=lambda: p.archiv() == neu)
+        p.bild("gewaehlt_waehrend_des_Updates")
+        self.assertEqual(neu, p.archiv())
+        self.antwortet_staendig(p, 3)
+        p.warte(lambda: p.steuerelement("ListBox1")["items"][-1:] == [alt], 30, "the chosen run's comparison")
+        self.assertEqual(["Zahlenvergleich nicht möglich!!!!", "Keine Tipps vorhanden zu:", alt],
+                         p.steuerelement("ListBox1")["items"])
+        p.bild("Vergleich_des_gewaehlten_Laufs")
         p.taste("F9")
         self.assertEqual(0, p.warte_ende())
         self.keine_Fehler_im_Protokoll(p)
