@@ -46,6 +46,30 @@ class Update(fenster.Fenstertest):
             p.warte(lambda: p.steuerelement("Tabelle")["rows"] == zeilen_vorher + 1, 20, "the grid to show the new draw")
         p.bild(fall)
 
+    def starte_mit_langsamem_Start_Update(self, name, vorbereiten=lambda ordner: None):
+        """Starts the program on the web route with the start-up's update question answered
+        "Ja"; the page, the archive plus a new draw, comes 15 s after the start-up's request,
+        and the start-up's job and comparison wait for it. Returns the server, the program and
+        the archive to come."""
+        web = server.Webserver()
+        self.addCleanup(web.beenden)
+        vorher = []
+
+        def route_und_archiv(ordner):
+            self.setze_Route("html")(ordner)
+            vorbereiten(ordner)
+            with open(os.path.join(ordner, "dorov_zahlen.txt"), encoding="utf-8") as f:
+                vorher.extend(z for z in f.read().splitlines() if z.strip())
+        p = self.starte(name, umgebung={"RAVELO_WEB_HOST": web.host}, vorher=route_und_archiv)
+        neu = vorher + [NEUE_ZIEHUNG]
+        web.antwort(200, server.ergebnisseite(neu))
+        web.verzoegerung = 15
+        frage = p.warte_box(40)
+        p.druecke(frage, "Ja")
+        p.warte_formular()
+        p.warte(lambda: web.anfragen >= 1, 20, "the start-up's request")
+        return web, p, neu
+
     def antwortet_staendig(self, p, sekunden, bis=lambda: False):
         """Every probe, one each half second for that long (or until bis holds), is answered
         within two seconds: the window thread processes its messages. A frozen window leaves the
@@ -92,24 +116,7 @@ class Update(fenster.Fenstertest):
         """The update button pressed while the start-up's update still waits for a slow page:
         the window keeps answering all the while, and the second update runs once the first has
         ended."""
-        web = server.Webserver()
-        self.addCleanup(web.beenden)
-        vorher = []
-
-        def route_und_archiv(ordner):
-            self.setze_Route("html")(ordner)
-            with open(os.path.join(ordner, "dorov_zahlen.txt"), encoding="utf-8") as f:
-                vorher.extend(z for z in f.read().splitlines() if z.strip())
-        # The page comes after 15 s; the start-up's job waits for it.
-        p = self.starte(
-            "zweites_Update", umgebung={"RAVELO_WEB_HOST": web.host}, vorher=route_und_archiv)
-        neu = vorher + [NEUE_ZIEHUNG]
-        web.antwort(200, server.ergebnisseite(neu))
-        web.verzoegerung = 15
-        frage = p.warte_box(40)
-        p.druecke(frage, "Ja")
-        p.warte_formular()
-        p.warte(lambda: web.anfragen >= 1, 20, "the start-up's request")
+        web, p, neu = self.starte_mit_langsamem_Start_Update("zweites_Update")
         p.bild("erstes_Update_wartet")
         p.klicke("Image24")
         self.antwortet_staendig(p, 12)
@@ -140,30 +147,16 @@ class Update(fenster.Fenstertest):
         """A run chosen in the history box while the start-up's comparison still waits for the
         start-up's update (a slow page): the chosen comparison waits its turn with the window
         answering, and its result is what the tip list shows at the end."""
-        web = server.Webserver()
-        self.addCleanup(web.beenden)
         alt, neu_lauf = "01-07-2026-aus20_Index-1*", "04-07-2026-aus20_Index-1*"
-        vorher = []
 
-        def vorbereiten(ordner):
-            self.setze_Route("html")(ordner)
+        def history(ordner):
             with open(os.path.join(ordner, "history.txt"), "w") as f:
                 f.write(alt + "\n" + neu_lauf + "\n")
             # The start-up compares the newest run's tips; the chosen run has none.
             tipps = "Schritt5_kriterienpunkte_sortiert_ausgewählt_" + neu_lauf[:-1] + ".txt"
             with open(os.path.join(ordner, tipps), "w", encoding="utf-8") as f:
                 f.write("0.1,2,3,4,5,6 -5 1\n")
-            with open(os.path.join(ordner, "dorov_zahlen.txt"), encoding="utf-8") as f:
-                vorher.extend(z for z in f.read().splitlines() if z.strip())
-        p = self.starte("History_beim_Update", umgebung={"RAVELO_WEB_HOST": web.host}, vorher=vorbereiten)
-        neu = vorher + [NEUE_ZIEHUNG]
-        web.antwort(200, server.ergebnisseite(neu))
-        # The page comes 15 s after the start-up's request; the start-up's comparison waits for it.
-        web.verzoegerung = 15
-        frage = p.warte_box(40)
-        p.druecke(frage, "Ja")
-        p.warte_formular()
-        p.warte(lambda: web.anfragen >= 1, 20, "the start-up's request")
+        web, p, neu = self.starte_mit_langsamem_Start_Update("History_beim_Update", history)
         p.klicke("CheckBox1")  # expert mode: the history box works
         box = p.warte(lambda: p._bedienbar("ComboBox2", "Form1"), 10, "the history box")
         p.zeige_auf(box, dx=box["w"] - 8)
