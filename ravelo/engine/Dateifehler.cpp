@@ -88,6 +88,12 @@ String Fehlerzeile(const String& kopf, const String& satz, const Exception& e)
     return Zeile_mit_Grund(kopf, satz, Grund_auf_Deutsch(e));
 }
 
+EFileError als_Dateifehler(const Exception& e)
+{
+    const auto* f = dynamic_cast<const EFileError*>(&e);
+    return f ? *f : EFileError(e.Message());
+}
+
 String Dateifehler_Text(const String& satz, const Exception& e)
 {
     return Dateifehler_Satz(satz, e) + "\n\nMeldung des Systems: " + e.Message();

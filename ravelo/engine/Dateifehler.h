@@ -17,6 +17,9 @@ String Dateifehler_Satz(const String& satz, const Exception& e);
 // satz (which says what failed). The reason comes first: the line may be cut at its end.
 String Fehlerzeile(const String& kopf, const String& satz, const String& systemtext);
 String Fehlerzeile(const String& kopf, const String& satz, const Exception& e);
+// The failure kept for a message made later: the runtime's file error with its fields, any other
+// error with its text alone.
+EFileError als_Dateifehler(const Exception& e);
 // satz, the reason, then the system's text.
 String Dateifehler_Text(const String& satz, const Exception& e);
 // The text of an error for a box: a file the runtime could not open, read, write or create

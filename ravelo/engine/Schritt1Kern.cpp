@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "Dateifehler.h"
 #include "Kernhilfen.h"
 #include "Programmordner.h"
 #include "Tippdateien.h"
@@ -215,7 +216,7 @@ String Zwillingshistogramm::Prozentdatei() const
 }
 
 bool schreibe_Zwillingsstatistik(const CDorovZahlen& z, const std::function<void(int a)>& zeige,
-                                 String* systemtext)
+                                 EFileError* fehler)
 {
     Zwillingshistogramm h;
     try {
@@ -223,13 +224,13 @@ bool schreibe_Zwillingsstatistik(const CDorovZahlen& z, const std::function<void
         AtomicWriteFileNoSync(ProgrammDatei(DATEI_ZWILLINGE), h.Zaehlerdatei());
         AtomicWriteFileNoSync(ProgrammDatei(DATEI_ZWILLINGE_PROZENT), h.Prozentdatei());
     } catch (const Exception& e) {
-        if (systemtext) *systemtext = e.Message();
+        if (fehler) *fehler = als_Dateifehler(e);
         return false;
     }
     return true;
 }
 
-bool schreibe_Pooldatei(const String& datei, const CDorovZahlen& z, String* systemtext)
+bool schreibe_Pooldatei(const String& datei, const CDorovZahlen& z, EFileError* fehler)
 {
     String text;
     for (int i = 1; i <= POOLDATEI_ZEILEN; ++i) {
@@ -239,7 +240,7 @@ bool schreibe_Pooldatei(const String& datei, const CDorovZahlen& z, String* syst
     try {
         AtomicWriteFileNoSync(datei, text);
     } catch (const Exception& e) {
-        if (systemtext) *systemtext = e.Message();
+        if (fehler) *fehler = als_Dateifehler(e);
         return false;
     }
     return true;
@@ -332,7 +333,7 @@ std::vector<String> Kombinationsstuecke(const std::vector<int>& pool, std::uint6
 }
 
 bool schreibe_Kombinationen(const String& datei, const std::vector<int>& pool, std::uint64_t* zeilen,
-                            String* systemtext)
+                            EFileError* fehler)
 {
     if (zeilen) *zeilen = 0;
     std::uint64_t anzahl = 0;
@@ -340,10 +341,10 @@ bool schreibe_Kombinationen(const String& datei, const std::vector<int>& pool, s
         // Re-made by every run: replaced whole, without waiting for the disk.
         AtomicWriteFileNoSync(datei, Kombinationsstuecke(pool, &anzahl));
     } catch (const Exception& e) {
-        if (systemtext) *systemtext = e.Message();
+        if (fehler) *fehler = als_Dateifehler(e);
         return false;
     } catch (const std::bad_alloc&) {
-        if (systemtext) *systemtext = std::strerror(ENOMEM);
+        if (fehler) *fehler = EFileError(std::strerror(ENOMEM));
         return false;
     }
     if (zeilen) *zeilen = anzahl;

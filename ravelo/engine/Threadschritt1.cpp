@@ -69,13 +69,13 @@ ThreadSchritt1::~ThreadSchritt1() { warte_auf_Ende(); }
 // A file that cannot be written (a full or read-only disk) ends the step and, through the
 // driver, the run: the user reads why and which file, and nothing waits for a step that has
 // stopped.
-void ThreadSchritt1::Schreibfehler(ISchritt1Fenster& f, const String& was, const String& systemtext)
+void ThreadSchritt1::Schreibfehler(ISchritt1Fenster& f, const String& was, const EFileError& fehler)
 {
     // The status line holds five short lines: the reason comes first, then the file by what it
     // holds (its name with the run key does not fit); the system's text, which names the file,
     // goes to the trace.
-    f.Label1(Fehlerzeile("Schritt1: ERROR : ", was + " wurde nicht gespeichert.", systemtext));
-    OutputDebugStringA("Schritt1: " + was + ": Meldung des Systems: " + systemtext);
+    f.Label1(Fehlerzeile("Schritt1: ERROR : ", was + " wurde nicht gespeichert.", fehler));
+    OutputDebugStringA("Schritt1: " + was + ": Meldung des Systems: " + fehler.Message());
     ohne_Ergebnis(f);
     f.Timer1_aus();
     melde_Scheitern();
@@ -137,10 +137,10 @@ void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
             Sleep(2000);
         }
         if (quelle == TPoolquelle::Zwillinge) {
-            String systemtext;
+            EFileError fehler{String()};
             if (!schreibe_Zwillingsstatistik(
-                    *z, [&f](int a) { f.Label1(IntToStr(a)); }, &systemtext)) {
-                Schreibfehler(f, "Die Zwillingsstatistik", systemtext);
+                    *z, [&f](int a) { f.Label1(IntToStr(a)); }, &fehler)) {
+                Schreibfehler(f, "Die Zwillingsstatistik", fehler);
                 return;
             }
             z->berechne_Zwillingsabstaende();
@@ -189,13 +189,13 @@ void ThreadSchritt1::ausfuehren(ISchritt1Fenster& f)
         ohne_Ergebnis(f);  // a key without its final "*" names no file
         return;
     }
-    String systemtext;
-    if (!schreibe_Pooldatei(pooldatei, *z, &systemtext)) {
-        Schreibfehler(f, "Die Pooldatei", systemtext);
+    EFileError fehler{String()};
+    if (!schreibe_Pooldatei(pooldatei, *z, &fehler)) {
+        Schreibfehler(f, "Die Pooldatei", fehler);
         return;
     }
-    if (!schreibe_Kombinationen(kombinationsdatei, Pool(*z, N), nullptr, &systemtext)) {
-        Schreibfehler(f, "Die Kombinationsdatei", systemtext);
+    if (!schreibe_Kombinationen(kombinationsdatei, Pool(*z, N), nullptr, &fehler)) {
+        Schreibfehler(f, "Die Kombinationsdatei", fehler);
         return;
     }
 

@@ -12,6 +12,6 @@ public:
 
 private:
     void ausfuehren(ISchritt1Fenster& f) override;
-    void Schreibfehler(ISchritt1Fenster& f, const String& was, const String& systemtext);
+    void Schreibfehler(ISchritt1Fenster& f, const String& was, const EFileError& fehler);
     void Eingabe_abgelehnt(ISchritt1Fenster& f, const String& meldung);
 };

@@ -78,6 +78,16 @@ TEST(Dateifehler, GrundAusDemFehlercode)
               "Schritt2: ERROR : Der Datenträger ist voll. Nicht moeglich.");
     EXPECT_EQ(Dateifehler_Satz("Datei a kann nicht geschrieben werden!", fehler),
               "Datei a kann nicht geschrieben werden! Ist der Datenträger voll oder schreibgeschützt?");
+
+    // Kept for later, a file error keeps its fields and any other error its text.
+    const EFileError kopie = als_Dateifehler(EFOpenError(TFileOperation::Open, voll, EROFS));
+    EXPECT_EQ(kopie.Operation(), TFileOperation::Open);
+    EXPECT_EQ(kopie.FileName(), voll);
+    EXPECT_EQ(Grund_auf_Deutsch(kopie), "Der Programmordner ist schreibgeschützt.");
+    const EFileError text = als_Dateifehler(EConvertError("Disk quota exceeded"));
+    EXPECT_EQ(text.Operation(), TFileOperation::None);
+    EXPECT_EQ(text.Message(), "Disk quota exceeded");
+    EXPECT_EQ(Grund_auf_Deutsch(text), "Der Datenträger ist voll.");
 }
 
 // What the runtime raises when a file fails, told in German for a box: which file, what could not

@@ -365,12 +365,13 @@ TEST_F(KernSchritt2Lauf, Fehlertexte)
     EXPECT_EQ(label.back(),
               "Schritt2: ERROR : Nicht moeglich, gerade_geloescht_zahlen.cvs zum Schreiben zu oeffnen.");
 
-    // A read-only folder: the message says so in German.
+    // No right to write there: the message says so in German, from the error's code (the folder's
+    // name names another cause).
     auto alt = SetAtomicWriteHook(
-        [](const String&) { throw EFOpenError(TFileOperation::Open, "/No space left on device/x", EROFS); });
+        [](const String&) { throw EFOpenError(TFileOperation::Open, "/Read-only file system/x", EACCES); });
     r = Schritt2_ausfuehren(e, {}, ordner + "k.cvs", ordner + "g.cvs", m);
     SetAtomicWriteHook(alt);
     EXPECT_EQ(r.status, Schritt2Status::Ausgabefehler);
-    EXPECT_EQ(label.back(), "Schritt2: ERROR : Der Programmordner ist schreibgeschützt. Nicht moeglich, "
-                            "gerade_geloescht_zahlen.cvs zum Schreiben zu oeffnen.");
+    EXPECT_EQ(label.back(), "Schritt2: ERROR : Das Programm darf im Programmordner nicht schreiben. Nicht "
+                            "moeglich, gerade_geloescht_zahlen.cvs zum Schreiben zu oeffnen.");
 }

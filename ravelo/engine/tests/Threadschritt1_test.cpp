@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -312,8 +313,10 @@ TEST_F(Schritt1ThreadTest, FullDiskEndsTheStepWithTheFileItCouldNotWrite)
         const String name = Dateiname(*voll, SCHLUESSEL);
         SCOPED_TRACE(name);
         f = Fenster{};
+        // The reason comes from the error's code, not from words in its name.
         auto vorher = SetAtomicWriteHook([name](const String& temp) {
-            if (temp.find(name) != String::npos) throw EInOutError("No space left on device");
+            if (temp.find(name) != String::npos)
+                throw EInOutError(TFileOperation::Write, "/Read-only file system/" + name, ENOSPC);
         });
         laufe();
         SetAtomicWriteHook(vorher);
