@@ -38,16 +38,6 @@ const EFileError* mit_Feldern(const std::exception& e)
 // What the program asks when the system names no cause it knows.
 const char* const FRAGE = "Ist der Datenträger voll oder schreibgeschützt?";
 
-String Satz_mit_Grund(const String& satz, const String& grund)
-{
-    return satz + " " + (grund.empty() ? String(FRAGE) : grund);
-}
-
-String Zeile_mit_Grund(const String& kopf, const String& satz, const String& grund)
-{
-    return kopf + (grund.empty() ? String() : grund + " ") + satz;
-}
-
 }  // namespace
 
 String Grund_auf_Deutsch(const String& systemtext)
@@ -68,24 +58,16 @@ String Grund_auf_Deutsch(const Exception& e)
     return f ? Grund_zum_Code(f->ErrorCode()) : Grund_auf_Deutsch(e.Message());
 }
 
-String Dateifehler_Satz(const String& satz, const String& systemtext)
-{
-    return Satz_mit_Grund(satz, Grund_auf_Deutsch(systemtext));
-}
-
 String Dateifehler_Satz(const String& satz, const Exception& e)
 {
-    return Satz_mit_Grund(satz, Grund_auf_Deutsch(e));
-}
-
-String Fehlerzeile(const String& kopf, const String& satz, const String& systemtext)
-{
-    return Zeile_mit_Grund(kopf, satz, Grund_auf_Deutsch(systemtext));
+    const String grund = Grund_auf_Deutsch(e);
+    return satz + " " + (grund.empty() ? String(FRAGE) : grund);
 }
 
 String Fehlerzeile(const String& kopf, const String& satz, const Exception& e)
 {
-    return Zeile_mit_Grund(kopf, satz, Grund_auf_Deutsch(e));
+    const String grund = Grund_auf_Deutsch(e);
+    return kopf + (grund.empty() ? String() : grund + " ") + satz;
 }
 
 EFileError als_Dateifehler(const Exception& e)

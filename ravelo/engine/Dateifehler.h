@@ -11,11 +11,9 @@ String Grund_auf_Deutsch(const String& systemtext);
 String Grund_auf_Deutsch(const Exception& e);
 // satz ("Die Profilliste profile.txt kann nicht gespeichert werden!") and the reason, for a line
 // that has no room for the system's text.
-String Dateifehler_Satz(const String& satz, const String& systemtext);
 String Dateifehler_Satz(const String& satz, const Exception& e);
 // A status line: kopf ("Schritt2: ERROR : "), the reason where the system names a known one, then
 // satz (which says what failed). The reason comes first: the line may be cut at its end.
-String Fehlerzeile(const String& kopf, const String& satz, const String& systemtext);
 String Fehlerzeile(const String& kopf, const String& satz, const Exception& e);
 // The failure kept for a message made later: the runtime's file error with its fields, any other
 // error with its text alone.
