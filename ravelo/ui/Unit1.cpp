@@ -65,14 +65,15 @@ void lade_Bild(TForm1& f, TImage* bild, const String& datei)
     Bildpuffer->Clear();
 }
 
-// Pictures are decoration: one that is missing or broken leaves the control as it is, so the
-// handler still does its work.
+// A hover text leaves the status line alone while it says why the last run stopped.
 void Hinweis(TForm1& f, const String& text)
 {
     if (!f.lauf_grund.empty() && f.Label1->Caption() == f.lauf_grund) return;
     f.Label1->SetCaption(text);
 }
 
+// Pictures are decoration: one that is missing or broken leaves the control as it is, so the
+// handler still does its work.
 void zeige_Bild(TForm1& f, TImage* bild, const String& datei)
 {
     try {
@@ -383,7 +384,7 @@ void TForm1::beenden(TObject*)
 void TForm1::Tasten_abfangen(TObject*, unsigned short& Key, TShiftState)
 {
     if (Key == VK_F9) Close();
-    // Relative to the working directory; the help ships as a web page.
+    // Relative to the working directory, which start-up makes the program folder.
     if (Key == VK_F1) ShellExecute(Form1, "open", DATEI_HILFE, "", "", SW_SHOWNORMAL);
 }
 void TForm1::verschieben_2(TObject*, TMouseButton Button, TShiftState, int, int)
