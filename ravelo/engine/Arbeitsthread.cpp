@@ -4,8 +4,8 @@
 
 #include "rtl/Debug.h"
 
-TArbeitsThread::TArbeitsThread(const char* klassenname)
-    : TThread(true), b_laeuft(false), FKlassenname(klassenname)
+TArbeitsThread::TArbeitsThread(const char* klassenname, TLaufflag flag)
+    : TThread(true), b_laeuft(false), FKlassenname(klassenname), FFlag(flag)
 {
     OutputDebugStringA(String(FKlassenname) + " angelegt...");
     b_laeuft = false;
@@ -16,7 +16,20 @@ void TArbeitsThread::starte_wenn_verlangt(bool CreateSuspended)
     if (!CreateSuspended) Resume();
 }
 
-void TArbeitsThread::melde_gestartet() const { OutputDebugStringA(String(FKlassenname) + " gestartet..."); }
+bool TArbeitsThread::noch_nicht_fertig() const
+{
+    if (FFlag == TLaufflag::sofort_aus) return laeuft();
+    // FAngefangen is read first: the flag is set before it, so once it is seen the flag is current.
+    if (!FAngefangen.load()) return !Finished();
+    return laeuft();
+}
+
+void TArbeitsThread::melde_gestartet()
+{
+    b_laeuft = FFlag == TLaufflag::von_der_Arbeit;
+    FAngefangen = true;
+    OutputDebugStringA(String(FKlassenname) + " gestartet...");
+}
 
 void TArbeitsThread::melde_kein_Fenster() const
 {

@@ -5,9 +5,20 @@
 
 #include "rtl/Classes.h"
 
+// How a worker's running flag goes: on from the start and cleared by the work itself where it
+// ends normally (an early return leaves it on, which the creator's poll bound reports as a
+// time-out), or off from the first instruction, so the creator's poll ends at once and its
+// WaitFor does the waiting.
+enum class TLaufflag { von_der_Arbeit, sofort_aus };
+
 class TArbeitsThread : public TThread {
 public:
     bool laeuft() const { return b_laeuft.load(); }
+    // What a creator polls after Resume: a thread that has not yet begun its work (a busy machine
+    // starts it late) counts as running, so the poll bound and its time-out hold however late it
+    // starts; from then on the running flag decides (a worker keeping no flag: until it ends). A
+    // flag off from the first instruction ends the poll at once.
+    bool noch_nicht_fertig() const;
     // The work ended on a failure that leaves nothing for a following step (a file that could
     // not be written); the driver ends its run there.
     bool gescheitert() const { return FGescheitert.load(); }
@@ -19,9 +30,11 @@ protected:
     // Always builds the runtime thread suspended: a thread must not start before its most derived
     // class is complete, so each worker resumes itself at the end of its own constructor when
     // asked to start at once (see starte_wenn_verlangt).
-    TArbeitsThread(const char* klassenname);
+    TArbeitsThread(const char* klassenname, TLaufflag flag = TLaufflag::von_der_Arbeit);
     void starte_wenn_verlangt(bool CreateSuspended);
-    void melde_gestartet() const;
+    // The first instruction of the work: sets the running flag as its kind says, then traces.
+    void melde_gestartet();
+    TLaufflag laufflag() const { return FFlag; }
     // For destructors of workers with fields of their own: the work must be over before
     // those fields go away.
     void warte_auf_Ende();
@@ -39,14 +52,10 @@ protected:
 
 private:
     const char* FKlassenname;
+    const TLaufflag FFlag;
+    std::atomic<bool> FAngefangen{false};  // set after the running flag, by melde_gestartet
     std::atomic<bool> FGescheitert{false};
 };
-
-// How a worker's running flag goes: on from the start and cleared by the work itself where it
-// ends normally (an early return leaves it on, which the creator's poll bound reports as a
-// time-out), or off from the first instruction, so the creator's poll ends at once and its
-// WaitFor does the waiting.
-enum class TLaufflag { von_der_Arbeit, sofort_aus };
 
 // The skeleton of a worker on one window interface: it works on the window given to its
 // constructor; without one it does nothing.
@@ -56,7 +65,7 @@ template <class IFenster>
 class TFensterThread : public TArbeitsThread {
 protected:
     TFensterThread(const char* klassenname, IFenster* fenster, TLaufflag flag)
-        : TArbeitsThread(klassenname), FFenster(fenster), FFlag(flag)
+        : TArbeitsThread(klassenname, flag), FFenster(fenster)
     {
     }
 
@@ -67,7 +76,6 @@ protected:
 
     void Execute() override
     {
-        b_laeuft = FFlag == TLaufflag::von_der_Arbeit;
         melde_gestartet();
         if (!FFenster) {
             melde_kein_Fenster();
@@ -75,10 +83,9 @@ protected:
             return;
         }
         ausfuehren(*FFenster);
-        if (FFlag == TLaufflag::sofort_aus) b_laeuft = false;
+        if (laufflag() == TLaufflag::sofort_aus) b_laeuft = false;
     }
 
 private:
     IFenster* FFenster;
-    TLaufflag FFlag;
 };

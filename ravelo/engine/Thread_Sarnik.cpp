@@ -25,13 +25,13 @@ bool Thread_Sarnik::fuehre_aus(int schritt, std::unique_ptr<TArbeitsThread> kind
     TArbeitsThread& t = *t_Schritt[schritt];
     t.Resume();
     Sleep(1);
-    for (int n = 0; t.laeuft() && n < polls; ++n) {
+    for (int n = 0; t.noch_nicht_fertig() && n < polls; ++n) {
         Sleep(100);
         OutputDebugStringA(warten);
     }
     // Only a step that still runs at the bound has timed out: a slow step that ends within
     // it is waited for.
-    if (t.laeuft()) return false;
+    if (t.noch_nicht_fertig()) return false;
     t.WaitFor();
     OutputDebugStringA("Ergebnis TSchritt" + IntToStr(schritt) + ":");
     t.OnTerminate = [this](TObject* Sender) { Kinder_beenden(Sender); };
@@ -101,7 +101,7 @@ void Thread_Sarnik::ausfuehren(ISchrittFenster& f)
         t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true, FVergleich);
         t_Vergleich->Resume();
         Sleep(1);
-        for (int n = 1; t_Vergleich->laeuft() && n < 10; ++n) {
+        for (int n = 1; t_Vergleich->noch_nicht_fertig() && n < 10; ++n) {
             Sleep(500);
             OutputDebugStringA("Warte auf TZahlenVergleichen .....");
             f.Nachrichten_verarbeiten();

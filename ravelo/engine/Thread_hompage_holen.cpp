@@ -14,7 +14,6 @@ Thread_Hompage_holen::~Thread_Hompage_holen() { warte_auf_Ende(); }
 
 void Thread_Hompage_holen::Execute()
 {
-    b_laeuft = true;
     melde_gestartet();
     IUpdateFenster* f = FFenster;
     if (!f) {  // no window, no browser to wait for

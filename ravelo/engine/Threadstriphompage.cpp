@@ -81,7 +81,6 @@ ThreadStripHompage::~ThreadStripHompage() { warte_auf_Ende(); }
 
 void ThreadStripHompage::Execute()
 {
-    b_laeuft = true;
     melde_gestartet();
     IUpdateFenster* f = FFenster;
     if (!f) {

@@ -18,7 +18,6 @@ Update_Zahlen::~Update_Zahlen() { warte_auf_Ende(); }
 
 void Update_Zahlen::Execute()
 {
-    b_laeuft = true;
     melde_gestartet();
     IUpdateFenster* f = FFenster;
     if (!f) {  // no window: nothing to update
@@ -63,11 +62,11 @@ bool Update_Zahlen::warte_auf(IUpdateFenster& f, TArbeitsThread& kind, const cha
 {
     kind.Resume();
     Sleep(1);
-    for (int i = 0; i < MAX_ABFRAGEN && kind.laeuft(); ++i) {
+    for (int i = 0; i < MAX_ABFRAGEN && kind.noch_nicht_fertig(); ++i) {
         Sleep(500);
         OutputDebugStringA(String("Warte auf Ende ") + name + " .....");
     }
-    if (kind.laeuft()) {
+    if (kind.noch_nicht_fertig()) {
         // The running flag stays on: the caller sees the job never finished.
         const String text = String("ERROR : Timeout ") + name;
         f.Label1(text);

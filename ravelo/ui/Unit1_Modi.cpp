@@ -270,7 +270,7 @@ void Lauf(TForm1& f, int schritt)
         f.Animate1->Show();
         f.t_Treiber->Resume();
         Sleep(1);
-        for (int n = 1; f.t_Treiber->laeuft() && n < POLLGRENZE[schritt]; ++n) {
+        for (int n = 1; f.t_Treiber->noch_nicht_fertig() && n < POLLGRENZE[schritt]; ++n) {
             Sleep(100);
             OutputDebugStringA("Warte auf Thread_Sarnik .....");
             Nachrichten_verarbeiten();

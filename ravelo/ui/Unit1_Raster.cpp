@@ -324,7 +324,7 @@ void TForm1::starte_History(TObject*)
     t_Vergleich = std::make_unique<ThreadZahlenVergleichen>(true, vergleich_fenster.get());
     t_Vergleich->Resume();
     Sleep(1);
-    for (int i = 0; t_Vergleich->laeuft() && i < 9; ++i) {
+    for (int i = 0; t_Vergleich->noch_nicht_fertig() && i < 9; ++i) {
         Sleep(500);
         OutputDebugStringA("Warte auf TZahlenVergleichen .....");
         Nachrichten_verarbeiten();

@@ -384,9 +384,7 @@ void TForm1::starte_Update(bool mit_Animation)
     }
     t_Update->Resume();
     Sleep(mit_Animation ? 10 : 1);
-    // A job that has not yet raised its running flag (a busy machine) is polled too: waiting for
-    // it without messages would freeze the window for the whole update.
-    for (int i = 1; (t_Update->laeuft() || !t_Update->Finished()) && i < 400; ++i) {
+    for (int i = 1; t_Update->noch_nicht_fertig() && i < 400; ++i) {
         Sleep(100);
         OutputDebugStringA("Warte auf Update_Zahlen .....");
         Nachrichten_verarbeiten();

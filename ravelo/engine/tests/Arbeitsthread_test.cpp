@@ -13,6 +13,7 @@
 #include "Threadstriphompage.h"
 #include "Threadzahlenvergleichen.h"
 #include "Update_zahlen.h"
+#include "SpaeterStart.h"
 #include "rtl/Debug.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct Threadfall {
     const char* name;
     std::function<std::unique_ptr<TArbeitsThread>(bool)> erzeuge;
     bool meldet_Start;
+    bool sofort_aus;  // its running flag is off from the first instruction
 };
 
 void PrintTo(const Threadfall& f, std::ostream* os) { *os << f.name; }
@@ -71,17 +73,33 @@ TEST_P(ThreadformTest, CreatedRunningStartsOnlyWhenComplete)
     EXPECT_EQ(t->FatalException(), nullptr);
 }
 
+TEST_P(ThreadformTest, CreatorsPollCountsAThreadNotYetBegunAsRunning)
+{
+    const Threadfall& f = GetParam();
+    // Starts 1 s after Resume: the creator looks before the work has set the running flag.
+    TSpaeterStart uhr(EncodeDate(2009, 8, 10), 1000);
+    auto t = f.erzeuge(true);
+    t->Resume();
+    EXPECT_FALSE(t->laeuft());
+    // A flag off from the first instruction ends the poll at once by design.
+    EXPECT_EQ(t->noch_nicht_fertig(), !f.sofort_aus);
+    t->WaitFor();
+    EXPECT_FALSE(t->noch_nicht_fertig());
+    EXPECT_EQ(uhr.clock().ElapsedMs(), 1000);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Klassen, ThreadformTest,
-    ::testing::Values(Threadfall{"ThreadSchritt1", fabrik<ThreadSchritt1>(), true},
-                      Threadfall{"ThreadSchritt2", fabrik<ThreadSchritt2>(), true},
-                      Threadfall{"ThreadSchritt3", fabrik<ThreadSchritt3>(), true},
-                      Threadfall{"Thread_Sarnik", fabrik<Thread_Sarnik>(), true},
-                      Threadfall{"ThreadZahlenVergleichen", fabrik<ThreadZahlenVergleichen>(), true},
-                      Threadfall{"ThreadCheckZwischenablage", fabrik<ThreadCheckZwischenablage>(), false},
-                      Threadfall{"Update_Zahlen", fabrik<Update_Zahlen>(), true},
-                      Threadfall{"Thread_Hompage_holen", fabrik<Thread_Hompage_holen>(), true},
-                      Threadfall{"ThreadStripHompage", fabrik<ThreadStripHompage>(), true}),
+    ::testing::Values(Threadfall{"ThreadSchritt1", fabrik<ThreadSchritt1>(), true, false},
+                      Threadfall{"ThreadSchritt2", fabrik<ThreadSchritt2>(), true, true},
+                      Threadfall{"ThreadSchritt3", fabrik<ThreadSchritt3>(), true, true},
+                      Threadfall{"Thread_Sarnik", fabrik<Thread_Sarnik>(), true, false},
+                      Threadfall{"ThreadZahlenVergleichen", fabrik<ThreadZahlenVergleichen>(), true, false},
+                      Threadfall{"ThreadCheckZwischenablage", fabrik<ThreadCheckZwischenablage>(), false,
+                                 false},
+                      Threadfall{"Update_Zahlen", fabrik<Update_Zahlen>(), true, false},
+                      Threadfall{"Thread_Hompage_holen", fabrik<Thread_Hompage_holen>(), true, false},
+                      Threadfall{"ThreadStripHompage", fabrik<ThreadStripHompage>(), true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KinderBeenden, DriverTerminatesEachChildThatIsSet)

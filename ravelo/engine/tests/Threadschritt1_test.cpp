@@ -12,6 +12,7 @@
 #include <set>
 
 #include "Schritt1Fenster.h"
+#include "SpaeterStart.h"
 #include "Testordner.h"
 #include "testsupport/Files.h"
 #include "Thread_Sarnik.h"
@@ -535,6 +536,43 @@ TEST_F(Schritt1ThreadTest, FullDiskDuringARunEndsTheRunCleanlyWithoutATimeOut)
     const auto spuren = spur.Lines();
     EXPECT_LT(std::count(spuren.begin(), spuren.end(), "Warte auf Ende TSchritt1 ....."),
               Thread_Sarnik::POLLS_SCHRITT1);
+}
+
+// Step 1 that takes 100 s to look at the pool size.
+class LangsamesFenster : public Fenster {
+public:
+    int Poolgroesse() override
+    {
+        Sleep(100000);
+        return Fenster::Poolgroesse();
+    }
+};
+
+// On a busy machine the step begins after the driver's first look; the driver still polls it to
+// its bound and gives up with its time-out, long before the step ends.
+TEST_F(Schritt1ThreadTest, DriverGivesUpOnASlowStepOneHoweverLateTheStepStarts)
+{
+    for (unsigned verspaetung : {0u, 5u, 2000u}) {
+        SCOPED_TRACE(verspaetung);
+        TSpaeterStart uhr(EncodeDate(2009, 8, 10) + EncodeTime(12, 0, 0, 0), verspaetung);
+        AufzeichnungsFenster fenster;
+        LangsamesFenster langsam;
+        TDebugCapture spur;
+        Thread_Sarnik t(true, &fenster, &langsam, nullptr);
+        t.Resume();
+        t.WaitFor();
+        // The driver itself starts late too.
+        EXPECT_EQ(uhr.clock().ElapsedMs(), verspaetung + 1 + Thread_Sarnik::POLLS_SCHRITT1 * 100);
+        EXPECT_FALSE(t.t_Schritt[1]->Finished());
+        EXPECT_TRUE(t.laeuft());
+        EXPECT_TRUE(t.gescheitert());
+        EXPECT_FALSE(t.t_Schritt[2]);
+        EXPECT_THAT(fenster.label1(), ElementsAre("ERROR : Timeout warten auf Ende TSchritt1 .."));
+        const auto spuren = spur.Lines();
+        EXPECT_EQ(std::count(spuren.begin(), spuren.end(), "Warte auf Ende TSchritt1 ....."),
+                  Thread_Sarnik::POLLS_SCHRITT1);
+        EXPECT_FALSE(spur.Contains("Ergebnis TSchritt1:"));
+    }
 }
 
 // Step 1 refused its input and wrote no pool: the run ends there with the step's message; steps

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "testsupport/TestServer.h"
+#include "SpaeterStart.h"
 #include "Testordner.h"
 #include "Thread_hompage_holen.h"
 #include "Threadstriphompage.h"
@@ -423,6 +424,44 @@ TEST_F(UpdateSeiteTest, PageWaitTimesOutAndTheJobGivesUpFirst)
     EXPECT_FALSE(spuren.Contains("ThreadStripHompage gestartet..."));
     EXPECT_EQ(ReadFileBytes(archiv()), ALTES_ARCHIV);
 }
+
+// A busy machine starts each thread late, after the job's first look at its page wait.
+class UpdateSpaeterStart : public UpdateSeiteTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override
+    {
+        UpdateSeiteTest::SetUp();
+        spaet =
+            std::make_unique<TSpaeterStart>(EncodeDate(2009, 8, 10) + EncodeTime(12, 0, 0, 0), GetParam());
+        fenster = std::make_unique<Fenster>(spaet->clock());
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        spaet.reset();
+        UpdateSeiteTest::TearDown();
+    }
+    std::unique_ptr<TSpaeterStart> spaet;
+};
+
+TEST_P(UpdateSpaeterStart, PageWaitTimesOutAndTheJobGivesUpFirstHoweverLateItStarts)
+{
+    fenster->browser_ersatz = immer_beschaeftigt;
+    EXPECT_TRUE(laufe());
+    // The job's own start is late too: its bound counts from its first step.
+    EXPECT_EQ(fenster->Zeit("Label1 ERROR : Timeout THompage_holen") - fenster->Zeit("TrayIcon2 an"),
+              1 + 41 * 500);
+    EXPECT_EQ(wie_oft(spuren.Lines(), "Warte auf Ende THompage_holen ....."), 41u);
+    // The job gave up first; the page wait's own time-out came after the job had ended.
+    EXPECT_EQ(fenster->Label1_Texte(),
+              (std::vector<String>{"ERROR : Timeout THompage_holen", "ERROR : Timeout CppWebBrowser1"}));
+    EXPECT_FALSE(spuren.Contains("Ergebnis THompage_holen:"));
+    EXPECT_FALSE(spuren.Contains("ThreadStripHompage gestartet..."));
+    EXPECT_FALSE(fenster->hat("lade_Archiv"));
+}
+
+// In time, 5 ms late (after the job's first look) and 2 s late (after four polls).
+INSTANTIATE_TEST_SUITE_P(Verspaetung, UpdateSpaeterStart, ::testing::Values(0u, 5u, 2000u));
 
 TEST_F(UpdateSeiteTest, JobThatGaveUpOnItsPageHasWhollyEndedOnlyWithItsPageWait)
 {
