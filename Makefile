@@ -52,8 +52,11 @@ asan:
 release: deps
 	@scripts/test-unprivileged build-release -DCMAKE_BUILD_TYPE=Release
 
+# The counts an earlier run left go first, so the figures are this run's alone.
 coverage:
-	@$(MAKE) test BUILD=build-coverage CMAKE_FLAGS="-DRAVELO_COVERAGE=ON -DCMAKE_BUILD_TYPE=Debug"
+	@$(MAKE) build BUILD=build-coverage CMAKE_FLAGS="-DRAVELO_COVERAGE=ON -DCMAKE_BUILD_TYPE=Debug"
+	@find build-coverage -name '*.gcda' -delete
+	@ctest --test-dir build-coverage --output-on-failure -j $(JOBS)
 	@scripts/coverage build-coverage
 
 # The real program under AddressSanitizer, driven through its windows: the tray path, the dialogs
