@@ -5,6 +5,7 @@
 
 #include "Dateifehler.h"
 #include "Dialogmitte.h"
+#include "Fehlerkasten.h"
 #include "Programmordner.h"
 #include "Schritt1Kern.h"
 #include "Threadzahlenvergleichen.h"
@@ -128,7 +129,13 @@ void TForm7::Button2Click(TObject*)
         }
     }
 
-    schreibe_Favoritten_Option();
+    // The rows are saved now: an option that cannot be saved is said so, and the dialog closes
+    // all the same, or a second OK would add the same rows again.
+    try {
+        schreibe_Favoritten_Option();
+    } catch (const std::exception& e) {
+        Fehler_zeigen(this, e);
+    }
     Close();
 }
 

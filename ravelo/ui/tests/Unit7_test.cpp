@@ -2,10 +2,13 @@
 // the environment.ini of the Windows-directory stand-in; a wrong entry is refused and loses nothing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "FormTestbasis.h"
 #include "Threadzahlenvergleichen.h"
 #include "Unit7.h"
 #include "rtl/IniFiles.h"
+#include "zub/Dialogs.h"
 
 namespace {
 
@@ -193,6 +196,33 @@ TEST_F(FavoritenTest, AFailedWriteKeepsTheFileAndSaysSo)
     EXPECT_EQ(farbe, clRed);
     SetAtomicWriteHook(nullptr);
     EXPECT_EQ(Favoriten(), "1.1, 2, 3, 4, 5, 6 -0 0\n");
+    EXPECT_EQ(Option(), "<fehlt>");
+}
+
+// The rows are in the file when the option cannot be saved: the box says why and the dialog
+// closes, so no second OK adds the same rows again.
+TEST_F(FavoritenTest, AnOptionThatCannotBeSavedIsSaidAndTheDialogClosesWithTheRowsSaved)
+{
+    schreibe("meineFavoritten.txt", {"1.1, 2, 3, 4, 5, 6 -0 0"});
+    Reihe(1, {"3", "7", "12", "25", "33", "41"});
+    dialog->CheckBox1->SetChecked(true);
+    const String option_datei = windows_ini;
+    SetAtomicWriteHook([option_datei](const String& temp) {
+        if (temp.find("environment.ini") != String::npos)
+            throw EInOutError(TFileOperation::Write, option_datei, EROFS);
+    });
+    auto dialoge = std::make_shared<THeadlessDialogs>();
+    const auto vorher = SetDialogs(dialoge);
+
+    EXPECT_TRUE(OK_im_Dialog());
+    SetDialogs(vorher);
+    SetAtomicWriteHook(nullptr);
+
+    ASSERT_EQ(dialoge->Shown().size(), 1u);
+    EXPECT_EQ(dialoge->Shown()[0].Text.substr(0, dialoge->Shown()[0].Text.find('\n')),
+              "Die Datei environment.ini kann nicht gespeichert werden! Der Programmordner ist "
+              "schreibgeschützt.");
+    EXPECT_EQ(Favoriten(), "1.1, 2, 3, 4, 5, 6 -0 0\n1.3, 7, 12, 25, 33, 41 -0 0\n");
     EXPECT_EQ(Option(), "<fehlt>");
 }
 
