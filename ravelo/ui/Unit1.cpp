@@ -10,7 +10,6 @@
 #include <mutex>
 #include <vector>
 
-#include "Fehlerkasten.h"
 #include "Programmordner.h"
 #include "Tippdateien.h"
 #include "Thread_Sarnik.h"
@@ -374,11 +373,7 @@ bool TForm1::bilder_freigeben()
 // all the same: the settings file stays as it was, and nothing else waits to be saved.
 void TForm1::beenden(TObject*)
 {
-    try {
-        schreibe_Umgebung();
-    } catch (const std::exception& e) {
-        Fehler_zeigen(this, e);
-    }
+    Umgebung_speichern();
     Close();
 }
 void TForm1::Tasten_abfangen(TObject*, unsigned short& Key, TShiftState)

@@ -137,6 +137,9 @@ public:
     // ftp_download and update_hinweis. Other sections of the file are left as they are.
     void lese_Umgebung();
     void schreibe_Umgebung();
+    // schreibe_Umgebung for a user who goes on: settings that cannot be saved (a full or
+    // read-only folder) are said so in a box, and the file stays as it was.
+    void Umgebung_speichern();
 
     // Window shell.
     void beenden(TObject* Sender);

@@ -233,6 +233,11 @@ void Lauf(TForm1& f, int schritt)
     if (schritt == 2) f.schritt2_aktiv = 1;
     if (schritt == 3) f.schritt3_aktiv = 1;
     zeige_Bild(f, bild, s.laufend);
+    // However the handler ends (an error, a refused input), the picture does not stay running.
+    TScopeGuard ruhend([&] {
+        zeige_Bild(f, bild, s.ruhend);
+        f.zaehler[s.zaehler] = 0;
+    });
     f.lauf_grund.clear();
     f.Label1->SetCaption(s.status);
     Nachrichten_verarbeiten();
@@ -281,8 +286,6 @@ void Lauf(TForm1& f, int schritt)
         f.t_Treiber->Terminate();
         if (f.t_Treiber->gescheitert() && f.Label1->Caption() != s.status) f.lauf_grund = f.Label1->Caption();
     }
-    zeige_Bild(f, bild, s.ruhend);
-    f.zaehler[s.zaehler] = 0;
 }
 
 // grau.ini: section and the recorded controls, in the order grey-out records them. The first

@@ -377,6 +377,10 @@ void TForm1::History_loeschen(TObject*)
 void TForm1::start2_sw_click(TObject*)
 {
     zeige_Bild(*this, Image10, "gifs\\start_sw.jpg");
+    TScopeGuard ruhend([this] {
+        zeige_Bild(*this, Image10, "gifs\\start_sw_.jpg");
+        zaehler[10] = 0;
+    });
     version_pruefen();
     Label1->SetCaption(archiv_angezeigt ? "Das Archiv wird angezeigt!" : "Die Statistik wird angezeigt!");
     Nachrichten_verarbeiten();
@@ -416,8 +420,6 @@ void TForm1::start2_sw_click(TObject*)
         }
     }
     Nachrichten_verarbeiten();
-    zeige_Bild(*this, Image10, "gifs\\start_sw_.jpg");
-    zaehler[10] = 0;
 }
 
 void TForm1::Image21Click(TObject*) { Ansicht_waehlen(*this, true); }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CDorovZahlen.h"
+#include "Fehlerkasten.h"
 #include "Threadzahlenvergleichen.h"
 #include "Tippdateien.h"
 #include "Unit3.h"
@@ -137,6 +138,15 @@ void TForm1::schreibe_Umgebung()
     TIniFile ini(programm_ordner + DATEI_UMGEBUNG);
     ini.WriteString("Archiv", "CheckBox21", CheckBox21->Checked() ? "true" : "false");
     ini.WriteString("Allgemein", "Update", update_hinweis ? "true" : "false");
+}
+
+void TForm1::Umgebung_speichern()
+{
+    try {
+        schreibe_Umgebung();
+    } catch (const std::exception& e) {
+        Fehler_zeigen(this, e);
+    }
 }
 
 // ---- Start-up --------------------------------------------------------------------------------

@@ -357,7 +357,9 @@ bool TForm1::version_pruefen()
     if (MessageDlg(hinweis, mtConfirmation, mbYes | mbNo) == mrYes)
         ShellExecute(this, "open", DOWNLOADSEITE, "", "", SW_SHOWDEFAULT);
     update_hinweis = false;
-    schreibe_Umgebung();
+    // A folder that takes no write keeps the notice pending, so it comes again; the run that
+    // asked goes on all the same.
+    Umgebung_speichern();
     return true;
 }
 

@@ -1,8 +1,11 @@
 // Mode pages, hover pictures, expert mode, grey-out and restore, and the run buttons of the
 // main window, on a headless window and virtual time.
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
+#include "Fehlerkasten.h"
 #include "FormTestbasis.h"
 #include "Thread_Sarnik.h"
 #include "Schritt1Anschluss.h"
@@ -859,6 +862,65 @@ TEST_F(KnoepfeAnsichtTest, ArchiveViewLoadsTheArchiveForItsFirstItemOnly)
             EXPECT_EQ(form->Tabelle->Cells(c, r), "") << c << "," << r;
 }
 
+// A new-version notice pending on a disk that takes nothing more: after the notice one box says
+// in German that the settings could not be saved, and the run or the statistics goes on all the
+// same. The file still says Update=true, so the next click shows the notice again.
+TEST_F(KnoepfeAnsichtTest, NoticeWhoseSettingsCannotBeSavedStopsNoRun)
+{
+    TVirtualClockGuard uhr(EncodeDate(2009, 8, 10) + EncodeTime(12, 0, 0, 0));
+    const String datei = ordner + "environment.ini";
+    schreibe("environment.ini", {"[Allgemein]", "Update=true"});
+    schreibe("0.html", {"<v3.3.7>", "Neu", "</v3.3.7>"});
+    const String vorher = ReadFileBytes(datei);
+    form->CheckBox2->SetChecked(false);
+    form->CheckBox3->SetChecked(false);
+    form->CheckBox4->SetChecked(false);
+    Statistikansicht(0);
+    auto alt = SetAtomicWriteHook([datei](const String& name) {
+        if (name.find("environment.ini") != String::npos)
+            throw EInOutError(TFileOperation::Write, datei, ENOSPC);
+    });
+    Application->OnException = Fehler_zeigen;
+    struct Fall {
+        const char* name;
+        void (TForm1::*handler)(TObject*);
+        TImage* TForm1::*bild;
+        std::function<bool()> gelaufen;
+    };
+    const Fall faelle[] = {
+        {"Sarnik", &TForm1::start_sw, &TForm1::Image6,
+         [&] { return form->t_Treiber && form->t_Treiber->Finished(); }},
+        {"Statistik", &TForm1::start2_sw_click, &TForm1::Image10,
+         [&] { return form->Tabelle2->RowCount() == 49 && form->Label1->Caption() == "0"; }},
+    };
+    for (const Fall& f : faelle)
+        for (int klick = 1; klick <= 2; ++klick) {
+            SCOPED_TRACE(String(f.name) + " " + IntToStr(klick));
+            dialoge->Clear();
+            form->t_Treiber.reset();
+            form->Tabelle2->SetRowCount(1);
+            try {
+                (form.get()->*f.handler)(nullptr);
+            } catch (...) {
+                Application->HandleException();  // as the view does for a click's handler
+            }
+            const auto gezeigt = dialoge->Shown();
+            ASSERT_EQ(gezeigt.size(), 2u);
+            EXPECT_EQ(gezeigt[0].Text, "Neu");
+            EXPECT_EQ(gezeigt[1].Text,
+                      "Die Datei environment.ini kann nicht gespeichert werden! Der Datenträger "
+                      "ist voll.\n\nMeldung des Systems: Cannot write file \"" +
+                          datei + "\". " + std::strerror(ENOSPC));
+            EXPECT_EQ(gezeigt[1].Type, mtError);
+            EXPECT_TRUE(f.gelaufen());
+            EXPECT_EQ(zeigt(form.get()->*f.bild), "start_sw_.jpg");
+            EXPECT_EQ(grau_aktiv, 0);
+            EXPECT_EQ(ReadFileBytes(datei), vorher);
+        }
+    Application->OnException = nullptr;
+    SetAtomicWriteHook(alt);
+}
+
 // ---- A real step-1 run ----------------------------------------------------------------------
 
 TEST_F(KnoepfeTest, StepOneButtonRunsStepOneAndLeavesTheWindowAsItWas)
@@ -908,6 +970,7 @@ TEST_F(KnoepfeTest, RunThatCannotGreyOutStartsNothingAndSetsTheBoxesBack)
     });
     EXPECT_THROW(form->start_bl(nullptr), Exception);
     SetAtomicWriteHook(alt);
+    EXPECT_EQ(zeigt(form->Image7), "start_bl_.jpg");  // not left running
     EXPECT_EQ(form->t_Treiber, nullptr);
     EXPECT_EQ(grau_aktiv, 0);
     EXPECT_FALSE(form->Timer1->Enabled());
