@@ -196,7 +196,7 @@ public:
     void expertLeave(TObject* Sender);
 
     // Profiles. lade_Profilliste fills ComboBox3 from profile.txt and shows its last line (the
-    // current profile); false when there is no profile.txt yet. load_profil loads the profile
+    // current profile); false when profile.txt is missing or empty. load_profil loads the profile
     // named in ComboBox3 into the controls and makes it the current one; false, with nothing
     // changed, for a name that is no file name or stands in no line of profile.txt.
     bool lade_Profilliste();

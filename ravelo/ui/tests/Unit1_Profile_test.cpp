@@ -82,13 +82,31 @@ protected:
     std::shared_ptr<IDialogs> vorher;
 };
 
+// A list that names no profile, missing or empty, offers the default profile quietly.
 TEST_F(ProfilTest, WithoutProfileListTheWindowKeepsItsLayoutAndWritesNothing)
 {
-    EXPECT_EQ(form->ComboBox3->Text(), "Musterprofil");
-    EXPECT_EQ(form->ComboBox3->Items()->GetText(), "Musterprofil\r\n");
-    EXPECT_EQ(form->Edit1->Text(), "6");
-    EXPECT_TRUE(form->CheckBox2->Checked());
-    EXPECT_EQ(Datei("profile.txt"), "<keine Datei>");
+    struct Fall {
+        const char* name;
+        const char* inhalt;  // nullptr: no profile.txt
+        const char* danach;
+    };
+    const Fall faelle[] = {
+        {"ohne Datei", nullptr, "<keine Datei>"},
+        {"leere Datei", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dialoge->Clear();
+        if (f.inhalt) AtomicWriteFile(ordner + "profile.txt", f.inhalt);
+        form = Hauptfenster_bauen();
+        EXPECT_EQ(form->ComboBox3->Text(), "Musterprofil");
+        EXPECT_EQ(form->ComboBox3->Items()->GetText(), "Musterprofil\r\n");
+        EXPECT_EQ(form->Edit1->Text(), "6");
+        EXPECT_TRUE(form->CheckBox2->Checked());
+        // The only box is start-up's offer to update an archive that lacks the newest draw.
+        EXPECT_THAT(Meldungen(), ::testing::Each(::testing::Not(::testing::HasSubstr("Profil"))));
+        EXPECT_EQ(Datei("profile.txt"), f.danach);
+    }
 }
 
 TEST_F(ProfilTest, SavingTheLayoutStatesWritesTheDefaultProfileFormat)
