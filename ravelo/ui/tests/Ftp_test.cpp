@@ -1,4 +1,8 @@
 // The FTP route of the draw update against a local FTP server, and the new-version notice.
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 #include "testsupport/TestServer.h"
 #include "rtl/IniFiles.h"
 #include "toolbar_Testbasis.h"
@@ -58,23 +62,44 @@ TEST_F(FtpTest, DownloadReplacesTheArchiveAndFetchesTheNews)
     EXPECT_FALSE(form->IdFTP1->Passive);
 }
 
-// A folder that takes no write: the box says in German why, the system's text on its own line.
+// A folder that takes no write or a full disk: the archive stays byte for byte, the box says in
+// German why, the system's text on its own line. The runtime raises its file errors with the
+// operation, the file and the system's code; an error with a text alone is read for its words.
 TEST_F(FtpTest, ArchiveThatCannotBeWrittenKeepsTheArchiveAndSaysWhyInGerman)
 {
+    const String datei = ordner + "dorov_zahlen.txt";
+    const String system_voll = "Cannot write file \"" + datei + "\". " + std::strerror(ENOSPC);
+    struct Fall {
+        const char* name;
+        std::function<void()> fehler;
+        String zeile;  // after "dorov_zahlen.txt kann nicht gespeichert werden! "
+    };
+    const Fall faelle[] = {
+        {"schreibgeschützt, nur Text",
+         [] { throw EInOutError("Cannot open file \"dorov_zahlen.txt\". Read-only file system"); },
+         "Der Programmordner ist schreibgeschützt.\n\n"
+         "Meldung des Systems: Cannot open file \"dorov_zahlen.txt\". Read-only file system"},
+        {"Datenträger voll", [datei] { throw EInOutError(TFileOperation::Write, datei, ENOSPC); },
+         "Der Datenträger ist voll.\n\nMeldung des Systems: " + system_voll},
+    };
     anmelden("lotto", "geheim");
-    auto alt = SetAtomicWriteHook([](const String& temp) {
-        if (temp.find("dorov_zahlen.txt") != String::npos)
-            throw EInOutError("Cannot open file \"dorov_zahlen.txt\". Read-only file system");
-    });
-    EXPECT_FALSE(form->ftp_holen());
-    SetAtomicWriteHook(alt);
-    EXPECT_EQ(ReadFileBytes(ordner + "dorov_zahlen.txt"), ALT);
-    ASSERT_EQ(dialoge->Shown().size(), 1u);
-    EXPECT_EQ(dialoge->Shown()[0].Text,
-              "Die Lottozahlen konnten nicht heruntergeladen werden. dorov_zahlen.txt bleibt unverändert.\n"
-              "dorov_zahlen.txt kann nicht gespeichert werden! Der Programmordner ist schreibgeschützt.\n\n"
-              "Meldung des Systems: Cannot open file \"dorov_zahlen.txt\". Read-only file system");
-    EXPECT_FALSE(form->IdFTP1->Connected());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dialoge->Clear();
+        auto alt = SetAtomicWriteHook([&f](const String& temp) {
+            if (temp.find("dorov_zahlen.txt") != String::npos) f.fehler();
+        });
+        EXPECT_FALSE(form->ftp_holen());
+        SetAtomicWriteHook(alt);
+        EXPECT_EQ(ReadFileBytes(datei), ALT);
+        ASSERT_EQ(dialoge->Shown().size(), 1u);
+        EXPECT_EQ(
+            dialoge->Shown()[0].Text,
+            "Die Lottozahlen konnten nicht heruntergeladen werden. dorov_zahlen.txt bleibt unverändert.\n"
+            "dorov_zahlen.txt kann nicht gespeichert werden! " +
+                f.zeile);
+        EXPECT_FALSE(form->IdFTP1->Connected());
+    }
 }
 
 TEST_F(FtpTest, FailedDownloadKeepsTheArchiveAndSaysSo)
