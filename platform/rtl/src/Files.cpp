@@ -374,7 +374,8 @@ void WriteAndReplace(const String& name, std::span<const String> pieces, bool du
     static std::atomic<unsigned> counter{0};
     String temp = target + ".~" + IntToStr(::getpid()) + "-" + IntToStr(counter.fetch_add(1)) + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) OpenError(name, errno);
+    // The temporary file is the first step of the save: failing it fails the write.
+    if (fd < 0) throw EInOutError(TFileOperation::Write, name, errno);
     {
         // A failed write leaves neither an open descriptor nor the temporary file.
         TScopeGuard discard([&] {

@@ -115,7 +115,7 @@ TEST(Files, WriteWithoutSyncReplacesAtomicallyAsWell)
     EXPECT_EQ(ReadFileBytes(dir + "lauf.txt"), "zweiter Lauf");
     ASSERT_FALSE(temp.empty());
     EXPECT_FALSE(FileExists(temp));
-    EXPECT_THROW(AtomicWriteFileNoSync(dir + "fehlt/x.txt", "x"), EFOpenError);
+    EXPECT_THROW(AtomicWriteFileNoSync(dir + "fehlt/x.txt", "x"), EInOutError);
 
     // A text in pieces is the pieces one after the other, empty ones included; a failed write of
     // pieces leaves the old file as well.
@@ -137,7 +137,7 @@ TEST(Files, AtomicWriteOntoAFolderOrIntoAMissingFolderRaises)
     EXPECT_TRUE(ForceDirectories(dir + "ordner"));
     EXPECT_THROW(AtomicWriteFile(dir + "ordner", "x"), EFOpenError);
     EXPECT_TRUE(DirectoryExists(dir + "ordner"));
-    EXPECT_THROW(AtomicWriteFile(dir + "fehlt/x.txt", "x"), EFOpenError);
+    EXPECT_THROW(AtomicWriteFile(dir + "fehlt/x.txt", "x"), EInOutError);
 }
 
 TEST(Files, ReadAndAppendErrors)
@@ -366,9 +366,9 @@ TEST(Files, AFailedOperationCarriesWhatFailedAndKeepsItsMessage)
          EIO, "Cannot read file \"/proc/self/mem\"" + Cause(EIO)},
         {"replace a folder", [&] { AtomicWriteFile(dir + "ordner", "x"); }, true, TFileOperation::Open,
          dir + "ordner", EISDIR, "Cannot open file \"" + dir + "ordner\"" + Cause(EISDIR)},
-        {"write into a missing folder with quotes", [&] { AtomicWriteFileNoSync(quotedFolder, "x"); }, true,
-         TFileOperation::Open, quotedFolder, ENOENT,
-         "Cannot open file \"" + quotedFolder + "\"" + Cause(ENOENT)},
+        {"write into a missing folder with quotes", [&] { AtomicWriteFileNoSync(quotedFolder, "x"); }, false,
+         TFileOperation::Write, quotedFolder, ENOENT,
+         "Cannot write file \"" + quotedFolder + "\"" + Cause(ENOENT)},
         {"append into a missing folder", [&] { AppendToFile(dir + "fehlt/x.txt", "x"); }, true,
          TFileOperation::Open, dir + "fehlt/x.txt", ENOENT,
          "Cannot open file \"" + dir + "fehlt/x.txt\"" + Cause(ENOENT)},

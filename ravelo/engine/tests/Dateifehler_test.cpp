@@ -118,12 +118,12 @@ TEST(Dateifehler, DieDateifehlerDerLaufzeitAufDeutsch)
          "Die Datei full kann nicht gespeichert werden! Der Datenträger ist voll." + system +
              "Cannot write file \"/dev/full\". " + std::strerror(ENOSPC)},
         {"Ordner fehlt beim Speichern", Text([&] { AtomicWriteFile(ordner + "profile.txt", "x"); }),
-         "Die Datei profile.txt kann nicht geöffnet werden! Die Datei oder ihr Ordner fehlt." + system +
-             "Cannot open file \"" + ordner + "profile.txt\". " + std::strerror(ENOENT)},
+         "Die Datei profile.txt kann nicht gespeichert werden! Die Datei oder ihr Ordner fehlt." + system +
+             "Cannot write file \"" + ordner + "profile.txt\". " + std::strerror(ENOENT)},
         {"schreibgeschützt",
-         Text([] { throw EFOpenError("Cannot open file \"/p/environment.ini\". Read-only file system"); }),
-         "Die Datei environment.ini kann nicht geöffnet werden! Der Programmordner ist schreibgeschützt." +
-             system + "Cannot open file \"/p/environment.ini\". Read-only file system"},
+         Text([] { throw EInOutError("Cannot write file \"/p/environment.ini\". Read-only file system"); }),
+         "Die Datei environment.ini kann nicht gespeichert werden! Der Programmordner ist schreibgeschützt." +
+             system + "Cannot write file \"/p/environment.ini\". Read-only file system"},
         {"ersetzen",
          Text([] { throw EInOutError("Cannot replace file \"/p/grau.ini\". Permission denied"); }),
          "Die Datei grau.ini kann nicht gespeichert werden! Das Programm darf im Programmordner nicht "

@@ -203,7 +203,7 @@ class Schreibschutz(fenster.Fenstertest):
         faelle = (("voll", self.voll, "Die Datei environment.ini kann nicht gespeichert werden!",
                    "Der Datenträger ist voll.", "No space left on device"),
                   ("schreibgeschuetzt", self.schreibgeschuetzt,
-                   "Die Datei environment.ini kann nicht geöffnet werden!",
+                   "Die Datei environment.ini kann nicht gespeichert werden!",
                    "Der Programmordner ist schreibgeschützt.", "Read-only file system"))
         for name, ordner_machen, satz, deutsch, grund in faelle:
             with self.subTest(ordner=name):
