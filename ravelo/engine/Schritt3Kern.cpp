@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <memory>
 #include <unordered_map>
@@ -196,6 +197,19 @@ std::uint64_t Zahlenmaske(const Kombination& c)
     return m;
 }
 
+// The same for a line of six different numbers 1..63 in ascending order, as the steps write
+// them, without a loop; `sechs` is cleared for any other line.
+std::uint64_t Zahlenmaske(const Kombination& c, bool& sechs)
+{
+    if (c[0] < 1 || c[0] >= c[1] || c[1] >= c[2] || c[2] >= c[3] || c[3] >= c[4] || c[4] >= c[5] ||
+        c[5] > 63) {
+        sechs = false;
+        return Zahlenmaske(c);
+    }
+    constexpr std::uint64_t eins = 1;
+    return eins << c[0] | eins << c[1] | eins << c[2] | eins << c[3] | eins << c[4] | eins << c[5];
+}
+
 // The numbers the chosen tips hold, kept so that "shares more than L numbers with a chosen tip"
 // costs C(6, L) look-ups however many tips there are: for every L numbers of a tip (a mask), the
 // other numbers of the tips holding them. A combination shares more than L numbers with one of
@@ -204,6 +218,7 @@ class Abdeckung {
 public:
     static constexpr int STUFEN = 6;  // 0..5 shared; sharing all six only repeats a line
 
+    std::uint64_t alle() const { return FAlle; }  // every number of a tip
     bool passt(std::uint64_t c, int L) const
     {
         if (L == 0) return (c & FAlle) == 0;
@@ -217,6 +232,14 @@ public:
             return true;
         }
         return jede_Teilmenge(c, L, [&](std::uint64_t x) { return (partner(L, x) & c & ~x) == 0; });
+    }
+    // False only where no line of six numbers out of `zahlen` can pass at level L: its numbers
+    // no tip holds are at most those of `zahlen`, and it holds at most L of each tip.
+    bool moeglich(std::uint64_t zahlen, int L) const
+    {
+        const int frei = std::popcount(zahlen & ~FAlle);
+        const int belegt = std::popcount(zahlen & FAlle);
+        return frei + std::min<std::size_t>(belegt, static_cast<std::size_t>(L) * FTipps.size()) >= 6;
     }
     void nimm(std::uint64_t t)
     {
@@ -301,20 +324,39 @@ void streue_Gruppe(std::span<const Kombination> k, std::span<std::uint32_t> grup
     int stufe = 0;
     // The numbers of every line, made in parallel: a search at level 0 often passes them all
     // (a pool of 30 holds five tips sharing nothing). Bit 0, no number, marks a line taken.
+    // With them the numbers of the whole group, and whether every line holds six.
     constexpr std::uint64_t GENOMMEN = 1;
     const std::unique_ptr<std::uint64_t[]> maske(new std::uint64_t[n]);
+    std::atomic<std::uint64_t> gruppenzahlen{0};
+    std::atomic<bool> alle_sechs{true};
     kern::parallel_fuer(n, [&](std::size_t b, std::size_t e) {
-        for (std::size_t j = b; j < e; ++j) maske[j] = Zahlenmaske(k[gruppe[j]]);
+        std::uint64_t zahlen = 0;
+        bool sechs = true;
+        for (std::size_t j = b; j < e; ++j) zahlen |= maske[j] = Zahlenmaske(k[gruppe[j]], sechs);
+        gruppenzahlen.fetch_or(zahlen);
+        if (!sechs) alle_sechs = false;
     });
+    const std::uint64_t zahlen = gruppenzahlen;
+    const bool sechs = alle_sechs;
     // A line that shares too many at one level does so at that level for good: each level's
-    // search goes on where it stopped.
+    // search goes on where it stopped, and a level no line can pass is not searched.
     std::array<std::size_t, Abdeckung::STUFEN + 1> zeiger{};
+    std::size_t bis = 0;  // behind the last line taken
     for (std::size_t s = 0; s < anzahl; ++s) {
         for (;;) {
             std::size_t& z = zeiger[stufe];
-            while (z < n &&
-                   ((maske[z] & GENOMMEN) || (stufe < Abdeckung::STUFEN && !tipps.passt(maske[z], stufe))))
-                ++z;
+            if (stufe < Abdeckung::STUFEN && sechs && !tipps.moeglich(zahlen, stufe)) {
+                ++stufe;
+                continue;
+            }
+            if (stufe == 0) {  // the longest search: no number of any tip, not taken
+                const std::uint64_t belegt = tipps.alle() | GENOMMEN;
+                while (z < n && (maske[z] & belegt)) ++z;
+            } else {
+                while (z < n && ((maske[z] & GENOMMEN) ||
+                                 (stufe < Abdeckung::STUFEN && !tipps.passt(maske[z], stufe))))
+                    ++z;
+            }
             if (z < n) break;
             ++stufe;  // anzahl never exceeds the group: the last level takes any line left
         }
@@ -322,10 +364,12 @@ void streue_Gruppe(std::span<const Kombination> k, std::span<std::uint32_t> grup
         genommen.push_back(gruppe[j]);
         if (s >= erster_Tipp) tipps.nimm(maske[j]);
         maske[j] |= GENOMMEN;
+        bis = std::max(bis, j + 1);
     }
-    // The lines not taken keep their order behind the taken ones.
-    std::size_t o = n;
-    for (std::size_t j = n; j-- > 0;)
+    // The lines not taken keep their order behind the taken ones; from the last taken on they
+    // stay where they are.
+    std::size_t o = bis;
+    for (std::size_t j = bis; j-- > 0;)
         if (!(maske[j] & GENOMMEN)) gruppe[--o] = gruppe[j];
     std::copy(genommen.begin(), genommen.end(), gruppe.begin());
 }
@@ -342,8 +386,11 @@ std::vector<std::uint32_t> sortiere_Punkte(std::span<const std::uint16_t> punkte
     for (std::size_t b = 0; b < gelesen;) {
         const std::uint16_t p = punkte[r[b]];
         if (p >= PUNKTE_GRENZE) break;  // no tips from here on
-        std::size_t e = b;
-        while (e < r.size() && punkte[r[e]] == p) ++e;
+        // The points ascend along r.
+        const std::size_t e =
+            static_cast<std::size_t>(std::partition_point(r.begin() + static_cast<std::ptrdiff_t>(b), r.end(),
+                                                          [&](std::uint32_t i) { return punkte[i] == p; }) -
+                                     r.begin());
         streue_Gruppe(k, std::span(r).subspan(b, e - b), std::min(gelesen, e) - b, b < 2 ? 2 - b : 0, tipps);
         b = e;
     }

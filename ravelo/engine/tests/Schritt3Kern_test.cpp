@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <fstream>
+#include <numeric>
 #include <random>
 
 #include "Schritt1Kern.h"
@@ -194,17 +195,29 @@ TEST(KernSchritt3, TippsGleicherPunkteTeilenSoWenigeZahlenWieMoeglich)
 TEST(KernSchritt3, StreuungGleichtDerWoertlichen)
 {
     // Groups of every size around the lines the selection reads, numbers beyond 49 and repeated
-    // lines: the plain greedy choice and the fast one give the same order.
+    // lines: the plain greedy choice and the fast one give the same order. From run 60 on the
+    // lines hold six different numbers in ascending order, as the steps write them, so levels no
+    // line can pass are left out.
     std::mt19937 zufall(49);
-    for (int lauf = 0; lauf < 60; ++lauf) {
+    for (int lauf = 0; lauf < 120; ++lauf) {
         SCOPED_TRACE(lauf);
+        const bool geordnet = lauf >= 60;
         const int n = 1 + static_cast<int>(zufall() % 300), T = static_cast<int>(zufall() % 40);
         std::vector<Kombination> k(n);
         std::vector<std::uint16_t> p(n);
         std::vector<std::array<int, 6>> ka(n);
-        const int hoechste = lauf % 3 == 0 ? 12 : 70;  // few numbers: many lines share much
+        // Few numbers: many lines share much.
+        const int hoechste = lauf % 3 == 0 ? 12 : geordnet && lauf % 3 == 1 ? 30 : 70;
         for (int i = 0; i < n; ++i) {
-            for (int& z : k[i]) z = 1 + static_cast<int>(zufall() % hoechste);
+            if (geordnet) {
+                std::vector<int> zahlen(hoechste);
+                std::iota(zahlen.begin(), zahlen.end(), 1);
+                std::shuffle(zahlen.begin(), zahlen.end(), zufall);
+                std::sort(zahlen.begin(), zahlen.begin() + 6);
+                std::copy(zahlen.begin(), zahlen.begin() + 6, k[i].begin());
+            } else {
+                for (int& z : k[i]) z = 1 + static_cast<int>(zufall() % hoechste);
+            }
             if (i && zufall() % 10 == 0) k[i] = k[i - 1];
             p[i] = static_cast<std::uint16_t>(lauf % 2 ? zufall() % 4 : 2990 + zufall() % 20);
             ka[i] = k[i];
