@@ -90,12 +90,17 @@ void TForm1::Profilbild(TImage* bild, const String& datei)
 bool TForm1::lade_Profilliste()
 {
     const String datei = programm_ordner + DATEI_PROFILE;
-    // Without profile.txt (a fresh program folder), or with an empty one, only the default
-    // profile is offered and the window keeps the settings of its layout.
+    // Without profile.txt (a fresh program folder), or with one that names no profile (empty, or
+    // blank lines only), only the default profile is offered and the window keeps the settings
+    // of its layout.
     TStringList liste;
     if (FileExists(datei)) liste.LoadFromFile(datei);
-    const bool vorhanden = liste.Count() > 0;
-    if (!vorhanden) liste.Add(MUSTERPROFIL);
+    bool vorhanden = false;
+    for (int i = 0; i < liste.Count() && !vorhanden; ++i) vorhanden = !Trim(liste[i]).empty();
+    if (!vorhanden) {
+        liste.Clear();
+        liste.Add(MUSTERPROFIL);
+    }
     ComboBox3->Items()->Assign(liste);
     const String letzte = liste.Count() ? liste[liste.Count() - 1] : String();
     ComboBox3->SetText(letzte.empty() ? String(MUSTERPROFIL) : letzte);

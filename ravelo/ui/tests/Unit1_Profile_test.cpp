@@ -93,6 +93,8 @@ TEST_F(ProfilTest, WithoutProfileListTheWindowKeepsItsLayoutAndWritesNothing)
     const Fall faelle[] = {
         {"ohne Datei", nullptr, "<keine Datei>"},
         {"leere Datei", "", ""},
+        {"nur Zeilenenden", "\n\r\n", "\n\r\n"},
+        {"nur Leerzeichen", "  \n\t\n", "  \n\t\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
