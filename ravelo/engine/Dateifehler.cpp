@@ -14,14 +14,17 @@ bool nennt(const String& text, int fehler, const char* englisch)
     return text.find(std::strerror(fehler)) != String::npos || text.find(englisch) != String::npos;
 }
 
-String Grund_zum_Code(int fehler)
+// A refused right is one to write unless the error came from opening or reading the file.
+String Grund_zum_Code(int fehler, bool schreibend = true)
 {
     switch (fehler) {
     case EROFS: return "Der Programmordner ist schreibgeschützt.";
     case ENOSPC:
     case EDQUOT: return "Der Datenträger ist voll.";
     case EACCES:
-    case EPERM: return "Das Programm darf im Programmordner nicht schreiben.";
+    case EPERM:
+        return schreibend ? "Das Programm darf im Programmordner nicht schreiben."
+                          : "Das Programm darf die Datei nicht lesen.";
     case ENOMEM: return "Der Arbeitsspeicher reicht nicht aus.";
     default: return String();
     }
@@ -33,6 +36,11 @@ const EFileError* mit_Feldern(const std::exception& e)
 {
     const auto* f = dynamic_cast<const EFileError*>(&e);
     return f && f->Operation() != TFileOperation::None ? f : nullptr;
+}
+
+bool schreibt(TFileOperation operation)
+{
+    return operation != TFileOperation::Open && operation != TFileOperation::Read;
 }
 
 // What the program asks when the system names no cause it knows.
@@ -55,7 +63,7 @@ String Grund_auf_Deutsch(const String& systemtext)
 String Grund_auf_Deutsch(const Exception& e)
 {
     const EFileError* f = mit_Feldern(e);
-    return f ? Grund_zum_Code(f->ErrorCode()) : Grund_auf_Deutsch(e.Message());
+    return f ? Grund_zum_Code(f->ErrorCode(), schreibt(f->Operation())) : Grund_auf_Deutsch(e.Message());
 }
 
 String Dateifehler_Satz(const String& satz, const Exception& e)
@@ -109,7 +117,7 @@ String Fehler_auf_Deutsch(const std::exception& e)
         if (f) {
             if (f->Operation() != art.operation) continue;
             pfad = f->FileName();
-            grund = Grund_zum_Code(f->ErrorCode());
+            grund = Grund_zum_Code(f->ErrorCode(), art.schreibend);
             fehlt = f->ErrorCode() == ENOENT;
         } else {
             // The name in quotes, then the system's cause.

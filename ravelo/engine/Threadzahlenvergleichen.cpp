@@ -298,7 +298,13 @@ ThreadZahlenVergleichen::~ThreadZahlenVergleichen() { warte_auf_Ende(); }
 // take place (they poll to their bound and then wait for the end).
 void ThreadZahlenVergleichen::ausfuehren(IVergleichFenster& f)
 {
-    const bool favoriten_an = lies_Favoriten_Option();
+    // A settings file that cannot be read leaves the option off: the comparison only reads it.
+    bool favoriten_an = false;
+    try {
+        favoriten_an = lies_Favoriten_Option();
+    } catch (const Exception& e) {
+        OutputDebugStringA("ThreadZahlenVergleichen: " + e.Message());
+    }
     warte_auf_Fenster(f);
     TStringList history;
     lies_History(history);

@@ -482,7 +482,8 @@ bool TForm1::grau_aufheben()
 
     // The records in one reading of the file; the first of a key counts, as a single read would.
     std::map<String, String> werte;
-    {
+    // A grau.ini that cannot be read gives no records: the window comes back in its default state.
+    try {
         TStringList zeilen;
         TIniFile(programm_ordner + DATEI_GRAU).ReadSectionValues(GRAU_SEKTION, zeilen);
         for (int i = 0; i < zeilen.Count(); ++i) {
@@ -490,6 +491,8 @@ bool TForm1::grau_aufheben()
             const std::size_t gleich = z.find('=');
             werte.emplace(UpperCase(z.substr(0, gleich)), z.substr(gleich + 1));
         }
+    } catch (const Exception& e) {
+        OutputDebugStringA("grau_aufheben: " + e.Message());
     }
     bool gelesen = false;
     for (const auto* liste : {&Grau_Elemente(), &Grau_Bilder()})

@@ -1,5 +1,6 @@
 #include "rtl/IniFiles.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -68,8 +69,11 @@ struct TIniDoc {
         String bytes;
         try {
             bytes = ReadFileBytes(file);
-        } catch (const EFOpenError&) {
-            return;  // a missing file reads as empty
+        } catch (const EFOpenError& e) {
+            // Only a file that is not there reads as empty. One that is there but cannot be read
+            // raises: a write would otherwise replace it with the written keys alone.
+            if (e.ErrorCode() != ENOENT && e.ErrorCode() != ENOTDIR) throw;
+            return;
         }
         endsWithNewline = bytes.empty() || bytes.back() == '\n';
         std::size_t start = 0;

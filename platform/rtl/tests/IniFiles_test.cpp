@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "testsupport/TestDir.h"
@@ -314,4 +317,77 @@ TEST_F(Ini, AFolderItCannotMakeIsAFileErrorAnInvalidNameIsNot)
             EXPECT_EQ(e.Message(), c.message);
         }
     }
+}
+
+// Only a missing file reads as empty. One that is there but cannot be read says why on every
+// read, and a write leaves it as it was instead of replacing it with the written key alone.
+TEST_F(Ini, AFileThatIsThereButCannotBeReadRaisesAndAWriteLeavesIt)
+{
+    const String inhalt = "[Archiv]\nDownload=html\nCheckBox21=true\n[Favoritten]\nCheckBox1=true\n";
+    AtomicWriteFile(dir + "datei", "kein Ordner");
+    // What stands at the name, readable even where the case took the right to read away.
+    auto Zustand = [](const String& name) -> String {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0) return "nichts";
+        if (S_ISLNK(st.st_mode)) return "Verweis auf " + std::filesystem::read_symlink(name).string();
+        if (S_ISDIR(st.st_mode)) return "Ordner";
+        ::chmod(name.c_str(), 0600);
+        const String bytes = ReadFileBytes(name);
+        ::chmod(name.c_str(), st.st_mode & 07777);
+        return "Datei " + bytes;
+    };
+    struct Case {
+        const char* label;
+        String name;
+        std::function<void()> make;
+        int errorCode;  // 0: reads as empty, and the write makes the file
+        bool asRoot;  // root reads a file whatever its mode
+    };
+    const Case cases[] = {
+        {"no right to read", file,
+         [&] {
+             AtomicWriteFile(file, inhalt);
+             ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+         },
+         EACCES, false},
+        {"a folder in its place", file, [&] { ASSERT_TRUE(ForceDirectories(file)); }, EISDIR, true},
+        {"a link that loops", file, [&] { ASSERT_EQ(::symlink("ravelo.ini", file.c_str()), 0); }, ELOOP,
+         true},
+        {"missing", file, [] {}, 0, true},
+        {"under a file", dir + "datei/ravelo.ini", [] {}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!c.asRoot && ::geteuid() == 0) continue;
+        std::filesystem::remove_all(file);
+        c.make();
+        const String vorher = Zustand(c.name);
+        TIniFile ini(c.name);
+        if (c.errorCode == 0) {
+            EXPECT_EQ(ini.ReadString("Archiv", "Download", "def"), "def");
+            EXPECT_FALSE(ini.SectionExists("Archiv"));
+            if (c.name != file) continue;  // no file can be made under a file
+            ini.WriteString("Allgemein", "Update", "false");
+            EXPECT_EQ(ReadFileBytes(c.name), "[Allgemein]\nUpdate=false\n");
+            continue;
+        }
+        const std::function<void()> uses[] = {
+            [&] { ini.ReadString("Archiv", "Download", "def"); },
+            [&] { ini.SectionExists("Archiv"); },
+            [&] { ini.WriteString("Allgemein", "Update", "false"); },
+            [&] { ini.DeleteKey("Archiv", "Download"); },
+        };
+        for (const auto& use : uses) {
+            try {
+                use();
+                ADD_FAILURE() << "no error";
+            } catch (const EFOpenError& e) {
+                EXPECT_EQ(e.Operation(), TFileOperation::Open);
+                EXPECT_EQ(e.FileName(), c.name);
+                EXPECT_EQ(e.ErrorCode(), c.errorCode);
+            }
+            EXPECT_EQ(Zustand(c.name), vorher);
+        }
+    }
+    std::filesystem::remove_all(file);
 }

@@ -368,7 +368,7 @@ TEST_F(KernSchritt2Lauf, Fehlertexte)
     // No right to write there: the message says so in German, from the error's code (the folder's
     // name names another cause).
     auto alt = SetAtomicWriteHook(
-        [](const String&) { throw EFOpenError(TFileOperation::Open, "/Read-only file system/x", EACCES); });
+        [](const String&) { throw EInOutError(TFileOperation::Write, "/Read-only file system/x", EACCES); });
     r = Schritt2_ausfuehren(e, {}, ordner + "k.cvs", ordner + "g.cvs", m);
     SetAtomicWriteHook(alt);
     EXPECT_EQ(r.status, Schritt2Status::Ausgabefehler);

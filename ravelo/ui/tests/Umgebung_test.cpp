@@ -1,7 +1,12 @@
 // The settings file environment.ini of the program folder: the update route, the pending
 // new-version notice and the stored state of CheckBox21; other sections survive every write.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "Fehlerkasten.h"
 #include "FormTestbasis.h"
@@ -145,6 +150,64 @@ TEST_F(UmgebungTest, ExitOnAFullDiskSaysInGermanWhatFailedAndEndsAllTheSame)
             EXPECT_EQ(Datei(), vorher_Datei);
         else
             EXPECT_FALSE(FileExists(datei));
+    }
+}
+
+// A settings file that is there but cannot be read: start-up's read stops with the German box
+// (after its OK the program ends), and the exit's write says so too and leaves the file whole.
+TEST_F(UmgebungTest, AFileThatCannotBeReadIsSaidInGermanAndKeptWhole)
+{
+    const String datei = ordner + "environment.ini";
+    const String inhalt = "[Archiv]\nDownload=html\nCheckBox21=true\n[Eigenes]\nx=1\n";
+    struct Fall {
+        const char* name;
+        std::function<void()> machen;
+        int fehler;
+        const char* grund;
+        bool als_root;  // root reads a file whatever its mode
+    };
+    const Fall faelle[] = {
+        {"Ordner", [&] { ASSERT_TRUE(ForceDirectories(datei)); }, EISDIR, "", true},
+        {"kein Leserecht",
+         [&] {
+             AtomicWriteFile(datei, inhalt);
+             ASSERT_EQ(::chmod(datei.c_str(), 0200), 0);
+         },
+         EACCES, " Das Programm darf die Datei nicht lesen.", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (!f.als_root && ::geteuid() == 0) continue;
+        f.machen();
+        auto dialoge = std::make_shared<THeadlessDialogs>();
+        const auto vorher = SetDialogs(dialoge);
+        form->OnClose = [](TObject*, TCloseAction& aktion) { aktion = caNone; };
+        Application->OnException = Fehler_zeigen;
+        for (const std::function<void()>& tun : {std::function<void()>([&] { form->lese_Umgebung(); }),
+                                                 std::function<void()>([&] { form->beenden(nullptr); })}) {
+            try {
+                tun();
+            } catch (...) {
+                Application->HandleException();
+            }
+        }
+        Application->OnException = nullptr;
+        form->OnClose = nullptr;
+        SetDialogs(vorher);
+
+        const String box = "Die Datei environment.ini kann nicht geöffnet werden!" + String(f.grund) +
+                           "\n\nMeldung des Systems: Cannot open file \"" + datei + "\". " +
+                           std::strerror(f.fehler);
+        ASSERT_EQ(dialoge->Shown().size(), 2u);
+        EXPECT_EQ(dialoge->Shown()[0].Text, box);
+        EXPECT_EQ(dialoge->Shown()[1].Text, box);
+        if (f.fehler == EISDIR) {
+            EXPECT_TRUE(DirectoryExists(datei));
+        } else {
+            ASSERT_EQ(::chmod(datei.c_str(), 0600), 0);
+            EXPECT_EQ(Datei(), inhalt);
+        }
+        std::filesystem::remove_all(datei);
     }
 }
 

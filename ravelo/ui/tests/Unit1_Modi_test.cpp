@@ -2,6 +2,7 @@
 // main window, on a headless window and virtual time.
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -455,23 +456,28 @@ TEST_F(KnoepfeTest, ExpertModeOffStaysOffThroughGreyOut)
     EXPECT_TRUE(form->CheckBox1->Enabled());
 }
 
-// Without records (no file, no INI, an empty section) the controls come back as the expert
-// state says: expert controls only with expert mode on, the step boxes as at start-up.
+// Without records (no file, no INI, an empty section, a file that cannot be read) the controls come
+// back as the expert state says: expert controls only with expert mode on, the step boxes as at
+// start-up.
 TEST_F(KnoepfeTest, UnreadableGreyFileRestoresWhatTheExpertStateSays)
 {
     const std::vector<String> experte = {"ComboBox2",  "ComboBox3",    "CheckBox5", "Edit1",  "Label35",
                                          "CheckBox15", "RadioButton1", "Label50",   "Label32"};
     const std::vector<String> immer = {"CheckBox1", "CheckBox21", "DateTimePicker1", "RadioGroup1", "Edit8"};
     for (bool experten_an : {true, false}) {
-        for (const char* inhalt : {"", "kein INI\n", "[grau]\n"}) {
+        for (const char* inhalt : {"", "kein INI\n", "[grau]\n", "Ordner"}) {
             SCOPED_TRACE(String(inhalt) + (experten_an ? " an" : " aus"));
             form->CheckBox1->SetChecked(experten_an);
             form->expertenModus(nullptr);
             form->Edit3->SetEnabled(false);
             form->grau_schalten();
             ASSERT_TRUE(DeleteFile(ordner + "grau.ini") || !FileExists(ordner + "grau.ini"));
-            if (*inhalt) AtomicWriteFile(ordner + "grau.ini", inhalt);
+            if (String(inhalt) == "Ordner")
+                ASSERT_TRUE(ForceDirectories(ordner + "grau.ini"));  // read as root too: EISDIR
+            else if (*inhalt)
+                AtomicWriteFile(ordner + "grau.ini", inhalt);
             EXPECT_FALSE(form->grau_aufheben());
+            std::filesystem::remove_all(ordner + "grau.ini");
             for (const String& n : experte) EXPECT_EQ(element(n)->Enabled(), experten_an) << n;
             for (const String& n : immer) EXPECT_TRUE(element(n)->Enabled()) << n;
             for (const char* n : {"CheckBox2", "CheckBox3", "CheckBox4"})

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "FormTestbasis.h"
@@ -226,18 +227,27 @@ TEST_F(VergleichTest, WorksOnTheWindowsOwnView)
                                      "        0.  1,  2,  3,  4,  5,  6 ->6"));
 }
 
-// Whenever nothing can be compared, the status that announced the comparison gives way to why.
+// Whenever nothing can be compared, the status that announced the comparison gives way to why. A
+// settings file that cannot be read leaves the favourites off: the comparison runs all the same.
 TEST_F(VergleichTest, StartUpRunWhoseDrawIsMissingSaysSo)
 {
     schreibe("dorov_zahlen.txt", {"05.08.09,10,20,30,40,45,49,1"});
     schreibe("history.txt", {"08-08-2009-aus20_Index-1*"});
     schreibe(TIPPS_0808, {"0.1,2,3,4,5,6 -5 1"});
 
-    EXPECT_TRUE(laufe());
-    EXPECT_EQ(fehler, nullptr);
-    EXPECT_THAT(Liste(), ElementsAre("Zahlenvergleich nicht möglich!!!!",
-                                     "Die Ziehung fehlt im Archiv:", "08-08-2009-aus20_Index-1*"));
-    EXPECT_TRUE(form->vergleich_beim_Start);
+    for (const bool lesbar : {true, false}) {
+        SCOPED_TRACE(lesbar ? "settings readable" : "settings unreadable");
+        if (!lesbar) {
+            ASSERT_TRUE(ForceDirectories(windows_ini));  // a folder in its place: root too
+        }
+        form->vergleich_beim_Start = true;
+        EXPECT_TRUE(laufe());
+        EXPECT_EQ(fehler, nullptr);
+        EXPECT_THAT(Liste(), ElementsAre("Zahlenvergleich nicht möglich!!!!",
+                                         "Die Ziehung fehlt im Archiv:", "08-08-2009-aus20_Index-1*"));
+        EXPECT_TRUE(form->vergleich_beim_Start);
+    }
+    std::filesystem::remove_all(windows_ini);
 }
 
 TEST_F(VergleichTest, StartUpWithFavouritesUsesTheNewestDraw)

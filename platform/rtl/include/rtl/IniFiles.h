@@ -2,7 +2,9 @@
 // INI files in the operating system's format: "[Section]" lines and "key=value" lines.
 // Lookups of sections and keys are ASCII case-insensitive; values are compared exactly.
 // Every write goes to disk at once and atomically (temporary file, rename); lines the class does
-// not understand are kept when the file is rewritten. A missing file reads as empty.
+// not understand are kept when the file is rewritten. A missing file reads as empty; one that is
+// there but cannot be read raises (EFOpenError, EInOutError) on reads and writes alike, so a write
+// never replaces a file whose keys it did not see.
 #include <memory>
 #include <utility>
 #include <vector>
