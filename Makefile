@@ -39,10 +39,12 @@ run: configure
 bench: build
 	@status=0; for b in $(BUILD)/bench/*_bench; do if [ -x "$$b" ]; then "$$b" || status=1; fi; done; exit $$status
 
-# The Qt view and the on-screen smoke test stay out of the ThreadSanitizer run: Qt itself is not
-# built with it.
+# Every test, the Qt view's and the program's window tests too. Qt and glib are not built with
+# ThreadSanitizer, so it cannot see their locking: races with both sides in such a library are
+# not reported; a race with one side in our code still is.
 tsan:
-	@$(MAKE) test BUILD=build-tsan CMAKE_FLAGS="-DRAVELO_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug" CTEST_FLAGS="-LE 'zubqt|smoke|window'"
+	@TSAN_OPTIONS="ignore_noninstrumented_modules=1 $$TSAN_OPTIONS" $(MAKE) test BUILD=build-tsan \
+	  CMAKE_FLAGS="-DRAVELO_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug"
 
 asan:
 	@$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DRAVELO_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug"

@@ -19,14 +19,19 @@ void TLaufsteuerung::beenden_lassen()
 
 void TLaufsteuerung::loslassen()
 {
-    auto lassen = [](auto& slot) {
-        if (slot && !slot->ganz_beendet()) (void)slot.release();
-    };
-    lassen(t_Treiber);
-    lassen(t_Update);
-    lassen(t_Vergleich);
-    lassen(t_Zwischenablage);
-    for (auto& w : alte_Waechter) lassen(w);
+    jeder_Arbeiter([](auto& slot) {
+        if (slot && !slot->ganz_beendet()) {
+            slot->Detach();
+            (void)slot.release();
+        }
+    });
+}
+
+void TLaufsteuerung::abkoppeln()
+{
+    jeder_Arbeiter([](auto& slot) {
+        if (slot) slot->Detach();
+    });
 }
 
 void TLaufsteuerung::neuer_Waechter(std::unique_ptr<ThreadCheckZwischenablage> waechter)

@@ -47,9 +47,22 @@ public:
     // At shutdown: workers still running (or whose children still run) are left alone, neither
     // stopped nor waited for.
     void loslassen();
+    // At the program's end, which frees no window: every started worker is detached, so one that
+    // has ended, or ends later, leaves no thread behind to collect. None is stopped or waited for.
+    void abkoppeln();
 
 private:
     std::vector<std::unique_ptr<ThreadCheckZwischenablage>> alte_Waechter;
+
+    template <class F>
+    void jeder_Arbeiter(F f)
+    {
+        f(t_Treiber);
+        f(t_Update);
+        f(t_Vergleich);
+        f(t_Zwischenablage);
+        for (auto& w : alte_Waechter) f(w);
+    }
 };
 
 // Waits until the thread in the slot (none: at once) has ended, with its children too when

@@ -71,6 +71,8 @@ int main(int argc, char** argv)
         Application->CreateForm(Form5);
         Application->CreateForm(Form7);
         Application->Run();
+        // The windows are not freed at the end, so their workers are never waited for.
+        if (Form1) Form1->lauf.abkoppeln();
     } catch (...) {
         Application->HandleException();
     }

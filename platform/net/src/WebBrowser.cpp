@@ -211,6 +211,9 @@ void TCppWebBrowser::Navigate(const String& url)
     if (blank) return;
     d->loader = std::make_unique<Impl::TLoadThread>(d.get(), gen, url, ConnectTimeout, Timeout, MaxPageBytes);
     d->loader->Start();
+    // The window that owns a browser may never be freed (the program's main window is not): a
+    // detached loader leaves no thread behind. WaitFor still waits for its end.
+    d->loader->Detach();
 }
 
 bool TCppWebBrowser::Busy() const

@@ -398,6 +398,16 @@ int TThread::WaitFor()
     return ReturnValue;
 }
 
+void TThread::Detach()
+{
+    if (!FStarted.load()) return;
+    std::lock_guard<std::mutex> lock(d->joinLock);
+    if (!d->joined) {
+        pthread_detach(d->handle);
+        d->joined = true;
+    }
+}
+
 std::uint64_t TThread::ThreadID() const
 {
     if (!FStarted.load()) return 0;

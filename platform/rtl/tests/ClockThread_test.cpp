@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -428,6 +430,32 @@ TEST(Thread, ResumeTwiceStartsOnce)
     t.WaitFor();
     EXPECT_EQ(runs.load(), 1);
     EXPECT_NE(t.ThreadID(), 0u);
+}
+
+TEST(Thread, DetachedThreadIsWaitedForButNeverJoined)
+{
+    SetMainThread();
+    std::atomic<bool> weiter{false};
+    TFnThread t([&](TFnThread&) {
+        while (!weiter) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    t.Detach();  // not started: nothing to detach
+    t.Resume();
+    auto detached = [&] {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(static_cast<pthread_t>(t.ThreadID()), &attr) != 0) return false;
+        int state = 0;
+        pthread_attr_getdetachstate(&attr, &state);
+        pthread_attr_destroy(&attr);
+        return state == PTHREAD_CREATE_DETACHED;
+    };
+    EXPECT_FALSE(detached());
+    t.Detach();
+    EXPECT_TRUE(detached());
+    t.Detach();  // a second call does nothing
+    weiter = true;
+    EXPECT_EQ(t.WaitFor(), 0);
+    EXPECT_TRUE(t.Finished());
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The main window goes while a worker still runs: the worker is neither stopped nor waited for,
 // and its next call on the window ends it instead of reaching freed memory.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <memory>
@@ -52,7 +53,22 @@ private:
     int FWelcher;
 };
 
-class AbbauTest : public ProgrammordnerTest {};
+class AbbauTest : public ProgrammordnerTest {
+protected:
+    // A comparison started while start-up runs: it waits, asking the window every 100 ms.
+    // Virtual time moves only once it sleeps in that wait, so on return it has taken the window
+    // and asked it at least once (its running flag alone is set before that); time stands again
+    // while the test's thread runs.
+    static ThreadZahlenVergleichen* wartender_Vergleich(TForm1& form, TVirtualClockGuard& uhr)
+    {
+        form.start_laeuft = true;
+        form.t_Vergleich.reset(new ThreadZahlenVergleichen(false, form.vergleich_fenster.get()));
+        ThreadZahlenVergleichen* vergleich = form.t_Vergleich.get();
+        EXPECT_TRUE(
+            Clock().WaitUntil([&] { return vergleich->laeuft() && uhr.clock().ElapsedMs() >= 100; }, 10000));
+        return vergleich;
+    }
+};
 
 }  // namespace
 
@@ -60,14 +76,7 @@ TEST_F(AbbauTest, ComparisonStillWaitingForStartUpEndsWhenTheWindowGoes)
 {
     TVirtualClockGuard uhr(EncodeDate(2009, 8, 12) + EncodeTime(10, 0, 0, 0));
     auto form = Hauptfenster_bauen();
-    // The comparison waits while start-up runs, asking the window every 100 ms.
-    form->start_laeuft = true;
-    form->t_Vergleich.reset(new ThreadZahlenVergleichen(false, form->vergleich_fenster.get()));
-    ThreadZahlenVergleichen* vergleich = form->t_Vergleich.get();
-    // Virtual time moves only once the comparison sleeps in its wait, so by then it has taken
-    // the window and asked it at least once (its running flag alone is set before that).
-    ASSERT_TRUE(
-        Clock().WaitUntil([&] { return vergleich->laeuft() && uhr.clock().ElapsedMs() >= 100; }, 10000));
+    ThreadZahlenVergleichen* vergleich = wartender_Vergleich(*form, uhr);
 
     form.reset();  // leaves the running comparison alone
 
@@ -114,6 +123,32 @@ TEST_F(AbbauTest, UpdateJobWhosePageWaitStillRunsIsLeftAloneWhenTheWindowGoes)
 
     std::unique_ptr<Update_Zahlen> frei(job);  // the window gave it up
     job->t_Hompage_holen->WaitFor();
+}
+
+TEST_F(AbbauTest, AtTheProgramsEndTheWorkersAreDetachedNotStoppedNorWaitedFor)
+{
+    TVirtualClockGuard uhr(EncodeDate(2009, 8, 12) + EncodeTime(10, 0, 0, 0));
+    auto form = Hauptfenster_bauen();
+    ThreadZahlenVergleichen* vergleich = wartender_Vergleich(*form, uhr);  // still in its wait
+    auto abgekoppelt = [&] {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(static_cast<pthread_t>(vergleich->ThreadID()), &attr) != 0) return false;
+        int zustand = 0;
+        pthread_attr_getdetachstate(&attr, &zustand);
+        pthread_attr_destroy(&attr);
+        return zustand == PTHREAD_CREATE_DETACHED;
+    };
+    EXPECT_FALSE(abgekoppelt());
+
+    form->lauf.abkoppeln();
+
+    EXPECT_TRUE(abgekoppelt());
+    EXPECT_FALSE(vergleich->Finished());
+    EXPECT_FALSE(vergleich->Terminated());
+    EXPECT_EQ(form->t_Vergleich.get(), vergleich);
+    form->start_laeuft = false;
+    vergleich->WaitFor();  // waits for the end, without joining the detached thread
+    EXPECT_TRUE(vergleich->Finished());
 }
 
 TEST_F(AbbauTest, WorkerCallingAViewAfterTheWindowWentEndsWithoutTouchingIt)

@@ -153,6 +153,10 @@ public:
     // running queued main-thread calls meanwhile, so a worker that synchronises cannot deadlock.
     // Raises EThread for a thread that was never started or when a thread waits for itself.
     int WaitFor();
+    // For a thread the owner lets run to its end without waiting: detached, so its end gives
+    // back what the system holds for it. The object must live until Finished (it is written to
+    // until then); WaitFor and the destructor still wait for that, they only skip the join.
+    void Detach();
     std::uint64_t ThreadID() const;
     // What escaped Execute (null when it returned normally); valid once Finished.
     std::exception_ptr FatalException() const;
