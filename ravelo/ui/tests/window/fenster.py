@@ -336,12 +336,20 @@ class Programm:
     def druecke(self, fenster, text, sekunden=15):
         """Clicks the button or menu entry of a Qt window (a message box, a menu) by its text."""
         titel = fenster["class"]
+        zuletzt = [None, 0.0]  # the part's frame and since when it stands there
+
         def finden():
+            # Only once the part has stood still for a moment: a box just shown may still be
+            # placed, and a click at its first place misses it on a slow (sanitizer) build.
             for w in self.fenster():
                 if w["class"] == titel and "form" not in w:
                     p = self.teil(w, text)
                     if p:
-                        return p
+                        rahmen = (p["x"], p["y"], p["w"], p["h"])
+                        if rahmen != zuletzt[0]:
+                            zuletzt[:] = [rahmen, time.monotonic()]
+                        return p if time.monotonic() - zuletzt[1] >= 0.3 else None
+            zuletzt[0] = None
             return None
         p = self.warte(finden, sekunden, "'%s' in a %s" % (text, titel))
         self.klicke_rahmen(p)
