@@ -68,6 +68,19 @@ QString MenuText(const String& caption)
     return t;
 }
 
+// A single click on a tray icon waits out the double-click time before it acts: a menu it shows
+// at once would take the second click of a double click and close, leaving the user no menu.
+QTimer* PendingClick(QObject* icon)
+{
+    auto* timer = icon->findChild<QTimer*>("trayClick", Qt::FindDirectChildrenOnly);
+    if (!timer) {
+        timer = new QTimer(icon);
+        timer->setObjectName("trayClick");
+        timer->setSingleShot(true);
+    }
+    return timer;
+}
+
 }  // namespace
 
 struct TQtView::Impl {
@@ -323,6 +336,8 @@ void TQtView::Impl::Forget(const TComponent* c)
         v->Widget()->deleteLater();
     }
     if (auto it = trays.find(c); it != trays.end()) {
+        // A click still waiting must not reach the icon that is going.
+        PendingClick(it->second)->stop();
         if (auto* w = qobject_cast<QWidget*>(it->second))
             w->hide();
         else
@@ -416,9 +431,8 @@ static QIcon TrayImage(TTrayIcon* t)
 
 namespace {
 
-void TrayInput(TTrayIcon* t, QSystemTrayIcon::ActivationReason r)
+void TrayInput(TTrayIcon* t, QSystemTrayIcon::ActivationReason r, QPoint g = QCursor::pos())
 {
-    const QPoint g = QCursor::pos();
     Screen->SetCursorPos(TPoint{g.x(), g.y()});
     Guarded([&] {
         if (r == QSystemTrayIcon::Trigger)
@@ -428,6 +442,21 @@ void TrayInput(TTrayIcon* t, QSystemTrayIcon::ActivationReason r)
         else if (r == QSystemTrayIcon::Context && t->PopupMenu())
             t->PopupMenu()->Popup(g.x(), g.y());
     });
+}
+
+void TrayClick(QObject* icon, TTrayIcon* t)
+{
+    QTimer* timer = PendingClick(icon);
+    const QPoint at = QCursor::pos();
+    timer->disconnect();
+    QObject::connect(timer, &QTimer::timeout, [t, at] { TrayInput(t, QSystemTrayIcon::Trigger, at); });
+    timer->start(QApplication::doubleClickInterval());
+}
+
+void TrayDoubleClick(QObject* icon, TTrayIcon* t)
+{
+    PendingClick(icon)->stop();
+    TrayInput(t, QSystemTrayIcon::DoubleClick);
 }
 
 // Where the desktop has no notification area, a small window at the bottom right of the screen
@@ -455,23 +484,31 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        FDouble = false;
+        QToolButton::mousePressEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         QToolButton::mouseReleaseEvent(e);
+        const bool dbl = std::exchange(FDouble, false);
         if (!rect().contains(e->position().toPoint())) return;
         // A click on the icon puts its note away, so the note never covers the icon's menu.
         FBalloon->hide();
-        if (e->button() == Qt::LeftButton && !FDouble)
-            TrayInput(FTray, QSystemTrayIcon::Trigger);
+        if (e->button() == Qt::LeftButton)
+            dbl ? TrayDoubleClick(this, FTray) : TrayClick(this, FTray);
         else if (e->button() == Qt::RightButton)
             TrayInput(FTray, QSystemTrayIcon::Context);
-        FDouble = false;
     }
+    // The double click acts when its button is up, so a menu it shows does not get the release.
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         QToolButton::mouseDoubleClickEvent(e);
-        FDouble = true;
-        if (e->button() == Qt::LeftButton) TrayInput(FTray, QSystemTrayIcon::DoubleClick);
+        if (e->button() == Qt::LeftButton) {
+            PendingClick(this)->stop();
+            FDouble = true;
+        }
     }
 
 public:
@@ -536,7 +573,14 @@ void TQtView::Impl::Tray(TTrayIcon* t, const TNotice& n)
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
             auto* icon = new QSystemTrayIcon(TrayImage(t));
             QObject::connect(icon, &QSystemTrayIcon::activated,
-                             [t](QSystemTrayIcon::ActivationReason r) { TrayInput(t, r); });
+                             [icon, t](QSystemTrayIcon::ActivationReason r) {
+                                 if (r == QSystemTrayIcon::Trigger)
+                                     TrayClick(icon, t);
+                                 else if (r == QSystemTrayIcon::DoubleClick)
+                                     TrayDoubleClick(icon, t);
+                                 else
+                                     TrayInput(t, r);
+                             });
             obj = icon;
         } else {
             auto* standIn = new TTrayStandIn(t, static_cast<int>(trays.size()) - 1);

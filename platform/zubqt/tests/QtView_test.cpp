@@ -615,10 +615,71 @@ TEST_F(ZubQtView, TrayIconWithoutANotificationAreaHasAStandInThatTakesClicks)
     EXPECT_TRUE(standIn->isVisible());
     EXPECT_EQ(standIn->toolTip(), "Beispiel 2009");
     QTest::mouseClick(standIn, Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }, 5000));
     tray->SetVisible(false);
     View().Pump();
     EXPECT_FALSE(standIn->isVisible());
+}
+
+// The stand-in tells a click from a double click as the desktop does: a double click is one
+// double click, not a click first (whose menu would take the second click and close), and a
+// double click whose release went elsewhere does not swallow the next click.
+TEST_F(ZubQtView, TrayStandInTellsAClickFromADoubleClick)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a notification area";
+    // p press, r release, d the double click the desktop sends after a second press, w wait
+    // out the double-click time
+    const struct {
+        const char* steps;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"prw", {"click"}},
+        {"prpdrw", {"double"}},
+        {"prpdrwprw", {"double", "click"}},
+        {"prpdwprw", {"click"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        auto* tray = new TTrayIcon(form);
+        std::vector<std::string> events;
+        tray->OnClick = [&](TObject*) { events.push_back("click"); };
+        tray->OnDblClick = [&](TObject*) { events.push_back("double"); };
+        tray->SetVisible(true);
+        View().Pump();
+        auto* standIn = qobject_cast<QWidget*>(View().ObjectOf(tray));
+        ASSERT_NE(standIn, nullptr);
+        const QPoint at(8, 8);
+        for (const char* s = c.steps; *s; ++s) {
+            if (*s == 'p') QTest::mousePress(standIn, Qt::LeftButton, {}, at);
+            if (*s == 'r') QTest::mouseRelease(standIn, Qt::LeftButton, {}, at);
+            if (*s == 'd') {
+                QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), standIn->mapToGlobal(QPointF(at)),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(standIn, &dbl);
+            }
+            if (*s == 'w') QTest::qWait(QApplication::doubleClickInterval() + 200);
+        }
+        EXPECT_EQ(events, c.expected);
+        delete tray;
+        View().Pump();
+    }
+}
+
+// A click still waiting out the double-click time when its icon goes reaches nothing.
+TEST_F(ZubQtView, TrayClickWaitingWhenItsIconGoesReachesNothing)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a notification area";
+    auto* tray = new TTrayIcon(form);
+    int clicks = 0;
+    tray->OnClick = [&](TObject*) { ++clicks; };
+    tray->SetVisible(true);
+    View().Pump();
+    auto* standIn = qobject_cast<QWidget*>(View().ObjectOf(tray));
+    ASSERT_NE(standIn, nullptr);
+    QTest::mouseClick(standIn, Qt::LeftButton);
+    delete tray;
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ZubQtView, HourglassFollowsTheScreenCursor)

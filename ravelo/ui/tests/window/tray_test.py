@@ -2,6 +2,8 @@
 and ends the program. The update from the tray menu once corrupted the heap some seconds after
 it ended (the menu was deleted while its click was still being handled)."""
 
+import time
+
 import fenster
 import server
 
@@ -53,10 +55,17 @@ class Tray(fenster.Fenstertest):
         p = self.starte_bis_Fenster("Beenden_aus_dem_Tray_Menue")
         p.klicke("SpeedButton2")
         symbol = p.warte(lambda: p.qt_fenster(objekt="tray:TrayIcon1"), 10, "the tray icon")
-        # Two clicks on the icon each bring the menu up.
-        for _ in range(2):
-            p.klicke_rahmen(symbol)
+        # Two clicks on the icon each bring the menu up, and so does a double click: its second
+        # click once closed the menu the first had opened, and then swallowed the next click.
+        for doppelt in (False, True, False):
+            if doppelt:
+                p.zeige_auf(symbol)
+                p.xdotool("click", "--repeat", 2, "--delay", 80, 1)
+            else:
+                p.klicke_rahmen(symbol)
             menue = p.warte(lambda: p.qt_fenster("QMenu"), 10, "the tray menu")
+            time.sleep(1)
+            self.assertTrue(p.qt_fenster("QMenu"), "the menu closed again")
             p.bild("Tray_Menue")
             p.xdotool("key", "Escape")
             p.warte(lambda: not p.qt_fenster("QMenu"), 10, "the menu to close")
