@@ -26,6 +26,7 @@ String Grund_zum_Code(int fehler, bool schreibend = true)
         return schreibend ? "Das Programm darf im Programmordner nicht schreiben."
                           : "Das Programm darf die Datei nicht lesen.";
     case ENOMEM: return "Der Arbeitsspeicher reicht nicht aus.";
+    case EISDIR: return "An ihrer Stelle steht ein Ordner.";
     default: return String();
     }
 }
@@ -57,6 +58,7 @@ String Grund_auf_Deutsch(const String& systemtext)
     if (nennt(systemtext, EACCES, "Permission denied") || nennt(systemtext, EPERM, "Operation not permitted"))
         return Grund_zum_Code(EACCES);
     if (nennt(systemtext, ENOMEM, "Cannot allocate memory")) return Grund_zum_Code(ENOMEM);
+    if (nennt(systemtext, EISDIR, "Is a directory")) return Grund_zum_Code(EISDIR);
     return String();
 }
 

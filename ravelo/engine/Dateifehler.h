@@ -1,6 +1,6 @@
 #pragma once
 // A file the program could not write, told in German: what failed, why (the folder read-only,
-// the disk full, no right to write there), and the system's own text on a line of its own.
+// the disk full, no right to write there, a folder in the file's place), and the system's own text on a line of its own.
 // The runtime's file errors say what failed and the system's error code; only an error raised
 // with a text alone has its text read for the system's words.
 #include "rtl/SysUtils.h"

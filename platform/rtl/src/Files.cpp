@@ -365,7 +365,9 @@ void WriteAndReplace(const String& name, std::span<const String> pieces, bool du
     char real[PATH_MAX];
     if (::realpath(target.c_str(), real)) target = real;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) OpenError(name, EISDIR);
+    // A folder at the name is a save that fails, as the folder is never replaced.
+    if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        throw EInOutError(TFileOperation::Write, name, EISDIR);
     const bool hadFile = ::stat(target.c_str(), &st) == 0;
 
     // The run's own files are written many times a run; their leftovers go with the start-up sweep,

@@ -135,8 +135,13 @@ TEST(Files, AtomicWriteOntoAFolderOrIntoAMissingFolderRaises)
 {
     String dir = FreshTestDir();
     EXPECT_TRUE(ForceDirectories(dir + "ordner"));
-    EXPECT_THROW(AtomicWriteFile(dir + "ordner", "x"), EFOpenError);
+    AtomicWriteFile(dir + "ordner/inhalt.txt", "bleibt");
+    // Both writers: the folder and what it holds stay, and no temporary file is left beside it.
+    EXPECT_THROW(AtomicWriteFile(dir + "ordner", "x"), EInOutError);
+    EXPECT_THROW(AtomicWriteFileNoSync(dir + "ordner", "x"), EInOutError);
     EXPECT_TRUE(DirectoryExists(dir + "ordner"));
+    EXPECT_EQ(ReadFileBytes(dir + "ordner/inhalt.txt"), "bleibt");
+    EXPECT_EQ(Entries(dir), 1);
     EXPECT_THROW(AtomicWriteFile(dir + "fehlt/x.txt", "x"), EInOutError);
 }
 
@@ -364,8 +369,8 @@ TEST(Files, AFailedOperationCarriesWhatFailedAndKeepsItsMessage)
          "Cannot open file \"" + quoted + "\"" + Cause(ENOENT)},
         {"read fails", [] { ReadFileBytes("/proc/self/mem"); }, false, TFileOperation::Read, "/proc/self/mem",
          EIO, "Cannot read file \"/proc/self/mem\"" + Cause(EIO)},
-        {"replace a folder", [&] { AtomicWriteFile(dir + "ordner", "x"); }, true, TFileOperation::Open,
-         dir + "ordner", EISDIR, "Cannot open file \"" + dir + "ordner\"" + Cause(EISDIR)},
+        {"replace a folder", [&] { AtomicWriteFile(dir + "ordner", "x"); }, false, TFileOperation::Write,
+         dir + "ordner", EISDIR, "Cannot write file \"" + dir + "ordner\"" + Cause(EISDIR)},
         {"write into a missing folder with quotes", [&] { AtomicWriteFileNoSync(quotedFolder, "x"); }, false,
          TFileOperation::Write, quotedFolder, ENOENT,
          "Cannot write file \"" + quotedFolder + "\"" + Cause(ENOENT)},

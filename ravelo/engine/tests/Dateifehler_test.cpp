@@ -3,10 +3,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "Dateifehler.h"
+#include "rtl/Classes.h"
 #include "rtl/Files.h"
 #include "rtl/IniFiles.h"
+#include "testsupport/TestDir.h"
 
 namespace {
 
@@ -24,6 +28,7 @@ TEST(Dateifehler, GrundAufDeutsch)
           Fall{"Cannot open file \"/p/a.txt\". Permission denied",
                "Das Programm darf im Programmordner nicht schreiben."},
           Fall{"Cannot allocate memory", "Der Arbeitsspeicher reicht nicht aus."},
+          Fall{"Cannot write file \"/p/a.txt\". Is a directory", "An ihrer Stelle steht ein Ordner."},
           Fall{"Cannot open file \"/p/a.txt\". Input/output error", ""}}) {
         EXPECT_EQ(Grund_auf_Deutsch(f.system), f.grund) << f.system;
     }
@@ -165,6 +170,73 @@ TEST(Dateifehler, DieDateifehlerDerLaufzeitAufDeutsch)
          "Cannot open file \"/p/a\". nein"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(f.text, f.erwartet) << f.name;
+}
+
+// A save onto a name where a folder stands fails as a save, in every text the program builds
+// from it, whichever writer tried it; the folder stays as it was.
+TEST(Dateifehler, EinOrdnerAnStelleDerDateiIstEinFehlerBeimSpeichern)
+{
+    const String oben = FreshTestDir();
+    const String ordner = oben + "profile.txt";
+    ASSERT_TRUE(ForceDirectories(ordner));
+    AtomicWriteFile(ordner + "/drin.txt", "bleibt");
+    struct Schreiber {
+        const char* name;
+        std::function<void()> schreiben;
+    };
+    const Schreiber schreiber[] = {
+        {"sicher", [&] { AtomicWriteFile(ordner, "x"); }},
+        {"ohne Warten", [&] { AtomicWriteFileNoSync(ordner, "x"); }},
+        {"Liste",
+         [&] {
+             TStringList liste;
+             liste.Add("x");
+             liste.SaveToFile(ordner);
+         }},
+    };
+    const String grund = "An ihrer Stelle steht ein Ordner.";
+    const String system = "Cannot write file \"" + ordner + "\". " + std::strerror(EISDIR);
+    struct Text {
+        const char* name;
+        std::function<String(const Exception&)> bauen;
+        String erwartet;
+    };
+    const Text texte[] = {
+        {"Kasten", [](const Exception& e) { return Fehler_auf_Deutsch(e); },
+         "Die Datei profile.txt kann nicht gespeichert werden! " + grund +
+             "\n\nMeldung des Systems: " + system},
+        {"Meldezeile",
+         [](const Exception& e) {
+             return Dateifehler_Satz("Datei profile.txt kann nicht geschrieben werden!", e);
+         },
+         "Datei profile.txt kann nicht geschrieben werden! " + grund},
+        {"Kasten mit eigenem Satz",
+         [](const Exception& e) {
+             return Dateifehler_Text("Das Profil \"a\" kann nicht gespeichert werden!", e);
+         },
+         "Das Profil \"a\" kann nicht gespeichert werden! " + grund + "\n\nMeldung des Systems: " + system},
+        {"Statuszeile",
+         [](const Exception& e) { return Fehlerzeile("Schritt2: ERROR : ", "Nicht moeglich.", e); },
+         "Schritt2: ERROR : " + grund + " Nicht moeglich."},
+        {"später erzählt",
+         [](const Exception& e) {
+             return Dateifehler_Satz("Datei profile.txt kann nicht geschrieben werden!", als_Dateifehler(e));
+         },
+         "Datei profile.txt kann nicht geschrieben werden! " + grund},
+    };
+    for (const Schreiber& s : schreiber) {
+        SCOPED_TRACE(s.name);
+        try {
+            s.schreiben();
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            for (const Text& t : texte) EXPECT_EQ(t.bauen(e), t.erwartet) << t.name;
+        }
+        EXPECT_TRUE(DirectoryExists(ordner));
+        EXPECT_EQ(ReadFileBytes(ordner + "/drin.txt"), "bleibt");
+        // No temporary file is left beside it.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(oben), {}), 1);
+    }
 }
 
 }  // namespace

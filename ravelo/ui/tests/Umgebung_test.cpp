@@ -167,7 +167,8 @@ TEST_F(UmgebungTest, AFileThatCannotBeReadIsSaidInGermanAndKeptWhole)
         bool als_root;  // root reads a file whatever its mode
     };
     const Fall faelle[] = {
-        {"Ordner", [&] { ASSERT_TRUE(ForceDirectories(datei)); }, EISDIR, "", true},
+        {"Ordner", [&] { ASSERT_TRUE(ForceDirectories(datei)); }, EISDIR,
+         " An ihrer Stelle steht ein Ordner.", true},
         {"kein Leserecht",
          [&] {
              AtomicWriteFile(datei, inhalt);

@@ -42,7 +42,7 @@ String ExeFileName();  // the running executable's path
 String ReadFileBytes(const String& name);
 // Replaces the file atomically: writes name + a unique temporary suffix in the same folder, flushes,
 // then renames over the old file. On any failure the old file is left whole, the temporary file is
-// removed, and EInOutError is raised (EFOpenError when the name is a folder).
+// removed, and EInOutError is raised; a folder at the name stays and is a failed write (EISDIR).
 // A write first removes what writes of that file by processes that died half-way left behind
 // (their "NAME.~PID-N.tmp" files).
 void AtomicWriteFile(const String& name, const String& bytes);
