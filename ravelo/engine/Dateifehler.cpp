@@ -47,6 +47,16 @@ bool schreibt(TFileOperation operation)
 // What the program asks when the system names no cause it knows.
 const char* const FRAGE = "Ist der Datenträger voll oder schreibgeschützt?";
 
+// The reason told: the known cause, else the missing file or folder, else for a write the
+// question; a read with no known cause has none.
+String Grund_oder_Frage(String grund, bool fehlt, bool ordner, bool schreibend)
+{
+    if (grund.empty() && fehlt)
+        grund = ordner ? "Ein Ordner darüber fehlt." : "Die Datei oder ihr Ordner fehlt.";
+    if (grund.empty() && schreibend) grund = FRAGE;
+    return grund;
+}
+
 }  // namespace
 
 String Grund_auf_Deutsch(const String& systemtext)
@@ -70,8 +80,12 @@ String Grund_auf_Deutsch(const Exception& e)
 
 String Dateifehler_Satz(const String& satz, const Exception& e)
 {
-    const String grund = Grund_auf_Deutsch(e);
-    return satz + " " + (grund.empty() ? String(FRAGE) : grund);
+    // An error raised with a text alone is taken for a failed write.
+    const EFileError* f = mit_Feldern(e);
+    const String grund =
+        Grund_oder_Frage(Grund_auf_Deutsch(e), f && f->ErrorCode() == ENOENT,
+                         f && f->Operation() == TFileOperation::CreateFolder, !f || schreibt(f->Operation()));
+    return grund.empty() ? satz : satz + " " + grund;
 }
 
 String Fehlerzeile(const String& kopf, const String& satz, const Exception& e)
@@ -130,9 +144,7 @@ String Fehler_auf_Deutsch(const std::exception& e)
             fehlt = nennt(text, ENOENT, "No such file or directory");
         }
         const String name = art.ordner ? pfad : ExtractFileName(pfad);
-        if (grund.empty() && fehlt)
-            grund = art.ordner ? "Ein Ordner darüber fehlt." : "Die Datei oder ihr Ordner fehlt.";
-        if (grund.empty() && art.schreibend) grund = FRAGE;
+        grund = Grund_oder_Frage(grund, fehlt, art.ordner, art.schreibend);
         return String(art.ordner ? "Der Ordner " : "Die Datei ") +
                (name.empty() ? String("ohne Namen") : name) + art.deutsch +
                (grund.empty() ? String() : " " + grund) + "\n\nMeldung des Systems: " + text;

@@ -10,7 +10,8 @@
 String Grund_auf_Deutsch(const String& systemtext);
 String Grund_auf_Deutsch(const Exception& e);
 // satz ("Die Profilliste profile.txt kann nicht gespeichert werden!") and the reason, for a line
-// that has no room for the system's text.
+// that has no room for the system's text. A file that is missing is said so; a write whose cause
+// the system does not name gets the question whether the disk is full or read-only, a read none.
 String Dateifehler_Satz(const String& satz, const Exception& e);
 // A status line: kopf ("Schritt2: ERROR : "), the reason where the system names a known one, then
 // satz (which says what failed). The reason comes first: the line may be cut at its end.

@@ -152,8 +152,9 @@ void TForm5::Button2Click(TObject*)
     String inhalt;
     try {
         inhalt = ReadFileBytes(datei);
-    } catch (const Exception&) {
-        Meldung("Datei " + String(DATEI_DOROV_ZAHLEN) + " kann nicht gelesen werden!", clRed);
+    } catch (const Exception& e) {
+        Meldung(Dateifehler_Satz("Datei " + String(DATEI_DOROV_ZAHLEN) + " kann nicht gelesen werden!", e),
+                clRed);
         return;
     }
     const String umbruch = inhalt.find("\r\n") != String::npos ? "\r\n" : "\n";

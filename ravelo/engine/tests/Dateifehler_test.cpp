@@ -87,6 +87,16 @@ TEST(Dateifehler, GrundAusDemFehlercode)
               "Schritt2: ERROR : Der Datenträger ist voll. Nicht moeglich.");
     EXPECT_EQ(Dateifehler_Satz("Datei a kann nicht geschrieben werden!", fehler),
               "Datei a kann nicht geschrieben werden! Ist der Datenträger voll oder schreibgeschützt?");
+    // A missing file is said so; a read with a cause it does not know asks nothing about the disk.
+    EXPECT_EQ(Dateifehler_Satz("Datei a kann nicht gelesen werden!",
+                               EFOpenError(TFileOperation::Open, voll, ENOENT)),
+              "Datei a kann nicht gelesen werden! Die Datei oder ihr Ordner fehlt.");
+    EXPECT_EQ(
+        Dateifehler_Satz("Datei a kann nicht gelesen werden!", EInOutError(TFileOperation::Read, voll, EIO)),
+        "Datei a kann nicht gelesen werden!");
+    EXPECT_EQ(Dateifehler_Satz("Datei a kann nicht gelesen werden!",
+                               EFOpenError(TFileOperation::Open, "/p/a", EACCES)),
+              "Datei a kann nicht gelesen werden! Das Programm darf die Datei nicht lesen.");
 
     // Kept for later, a file error keeps its fields and any other error its text.
     const EFileError kopie = als_Dateifehler(EFOpenError(TFileOperation::Open, voll, EROFS));

@@ -1,6 +1,10 @@
 // The draw-entry dialog: OK appends one draw line to dorov_zahlen.txt after every field has been
 // checked; whatever it refuses leaves the archive byte for byte as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "FormTestbasis.h"
 #include "Unit5.h"
@@ -224,12 +228,53 @@ TEST_F(EingabeTest, AFailedWriteKeepsTheArchiveAndTheDialogOpen)
     EXPECT_EQ(Archiv(), ARCHIV);
 }
 
-TEST_F(EingabeTest, AMissingArchiveIsNotCreated)
+// An archive that cannot be read is named with the reason; nothing is created or replaced and the
+// dialog stays open.
+TEST_F(EingabeTest, AnArchiveThatCannotBeReadIsNamedWithItsReasonAndStaysAsItWas)
 {
-    ASSERT_TRUE(DeleteFile(ordner + "dorov_zahlen.txt") || !FileExists(ordner + "dorov_zahlen.txt"));
-    EXPECT_FALSE(OK_im_Dialog());
-    EXPECT_EQ(Meldung(), "Datei dorov_zahlen.txt kann nicht gelesen werden!");
-    EXPECT_EQ(Archiv(), "<keine Datei>");
+    const String datei = ordner + "dorov_zahlen.txt";
+    namespace fs = std::filesystem;
+    struct Fall {
+        const char* name;
+        std::function<void()> machen;
+        const char* grund;
+        bool als_root;  // root reads a file whatever its mode
+    };
+    const Fall faelle[] = {
+        {"fehlt", [] {}, " Die Datei oder ihr Ordner fehlt.", true},
+        {"Ordner", [&] { ASSERT_TRUE(ForceDirectories(datei + "/drin")); },
+         " An ihrer Stelle steht ein Ordner.", true},
+        {"kein Leserecht",
+         [&] {
+             AtomicWriteFile(datei, ARCHIV);
+             fs::permissions(datei, fs::perms::owner_write);
+         },
+         " Das Programm darf die Datei nicht lesen.", false},
+        // A cause the system names but the program has no words for: the file alone.
+        {"Lesefehler", [&] { fs::create_symlink("/proc/self/mem", datei); }, "", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (!f.als_root && ::geteuid() == 0) continue;
+        fs::remove_all(datei);
+        f.machen();
+        const auto art = fs::symlink_status(datei).type();
+        EXPECT_FALSE(OK_im_Dialog());
+        EXPECT_EQ(Meldung(), "Datei dorov_zahlen.txt kann nicht gelesen werden!" + String(f.grund));
+        EXPECT_EQ(Farbe(), clRed);
+        EXPECT_EQ(fs::symlink_status(datei).type(), art);
+        if (art == fs::file_type::directory) {
+            EXPECT_TRUE(fs::exists(datei + "/drin"));
+        }
+        if (art == fs::file_type::regular) {
+            fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(Archiv(), ARCHIV);
+        }
+        // No temporary file is left beside it.
+        for (const auto& e : fs::directory_iterator(ordner))
+            EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
+    }
+    fs::remove_all(datei);
 }
 
 TEST_F(EingabeTest, CancelWritesNothing)
