@@ -35,8 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r.zeilen > static_cast<std::size_t>(N) || r.ungueltig > r.zeilen || r.geschrieben > r.zeilen)
             std::abort();
         const Filterwerte w = lies_Filterwerte(e, nullptr);
-        const std::vector<Kombination> gelesen = lies_gefilterte(ReadFileBytes(gefiltert), N);
-        if (gelesen.size() != r.geschrieben) std::abort();
+        // Step 3 reads every line written; one with a number twice it passes over.
+        Uebersprungene doppelt;
+        const std::vector<Kombination> gelesen = lies_gefilterte(ReadFileBytes(gefiltert), N, &doppelt);
+        if (gelesen.size() + doppelt.anzahl != r.geschrieben) std::abort();
         for (const Kombination& k : gelesen) {
             for (int zahl : k)
                 if (zahl < 1 || zahl > 49) std::abort();

@@ -3,7 +3,9 @@
 // combination rows, reading the numbers of a pipeline line, fast decimal output and a
 // deterministic split of index ranges over worker threads.
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <span>
@@ -18,6 +20,21 @@ class CDorovZahlen;
 using Ziehung = std::array<int, 7>;
 // One combination: six numbers in the order of its line; a first number 0 marks it removed.
 using Kombination = std::array<int, 6>;
+
+// Six different numbers 1..49: a tip that can be played.
+inline bool spielbar(const Kombination& k)
+{
+    // The steps write their lines ascending: then seven compares tell it.
+    if ((k[0] >= 1) & (k[0] < k[1]) & (k[1] < k[2]) & (k[2] < k[3]) & (k[3] < k[4]) & (k[4] < k[5]) &
+        (k[5] <= 49))
+        return true;
+    std::uint64_t zahlen = 0;
+    for (int n : k) {
+        if (n < 1 || n > 49) return false;
+        zahlen |= std::uint64_t{1} << n;
+    }
+    return std::popcount(zahlen) == 6;
+}
 
 // The text inputs of steps 2 and 3, by what they hold.
 enum class TEingabe {

@@ -40,10 +40,11 @@ namespace {
 
 // Step 3's reading of the filtered file; vorher(n) runs first with the number of places the lines
 // can fill, nach_Abschnitt(k, b, e) on the thread that read the lines b..e-1 of a piece into k,
-// right after them. Returns the combinations up to the first line that ends the reading.
+// right after them. Returns the combinations of the lines up to the first line that ends the
+// reading, each at the place of its line; a line passed over leaves its place all zero (a gap).
 template <class V, class F>
 std::vector<Kombination> lies_gefilterte_und(std::string_view bytes, int anzahl_Varianten, const V& vorher,
-                                             const F& nach_Abschnitt)
+                                             const F& nach_Abschnitt, Uebersprungene& uebersprungen)
 {
     // Every piece reads its lines into their places up to its first line that ends the reading;
     // the result ends at the first such line of all. The places are as many as there are lines
@@ -54,11 +55,17 @@ std::vector<Kombination> lies_gefilterte_und(std::string_view bytes, int anzahl_
     vorher(groesse);
     std::vector<Kombination> k(groesse);
     std::vector<std::size_t> ende(abschnitte.size());
+    std::vector<Uebersprungene> luecken(abschnitte.size());
     kern::parallel_jede(abschnitte.size(), [&](std::size_t a) {
         std::size_t index = abschnitte[a].erste_Zeile;
+        Uebersprungene& u = luecken[a];
         kern::fuer_jede_Kombination(abschnitte[a].text, 99, [&](const Kombination& c) {
             if (index >= groesse || c[0] < 1) return false;
-            k[index++] = c;
+            if (spielbar(c))
+                k[index] = c;
+            else if (u.anzahl++ == 0)
+                u.erste_Zeile = index + 1;
+            ++index;
             return true;
         });
         ende[a] = index;
@@ -68,6 +75,8 @@ std::vector<Kombination> lies_gefilterte_und(std::string_view bytes, int anzahl_
     std::size_t n = 0;
     for (std::size_t a = 0; a < abschnitte.size(); ++a) {
         n = ende[a];
+        if (luecken[a].anzahl && !uebersprungen.anzahl) uebersprungen.erste_Zeile = luecken[a].erste_Zeile;
+        uebersprungen.anzahl += luecken[a].anzahl;
         const std::size_t naechste = a + 1 < abschnitte.size() ? abschnitte[a + 1].erste_Zeile : n;
         if (n < naechste) break;  // stopped inside this piece
     }
@@ -75,13 +84,33 @@ std::vector<Kombination> lies_gefilterte_und(std::string_view bytes, int anzahl_
     return k;
 }
 
+// Closes the gaps of k and the same places of werte (when given), keeping the order.
+template <class W>
+void ohne_Luecken(std::vector<Kombination>& k, std::vector<W>* werte)
+{
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        if (k[i][0] == 0) continue;
+        k[o] = k[i];
+        if (werte) (*werte)[o] = (*werte)[i];
+        ++o;
+    }
+    k.resize(o);
+    if (werte) werte->resize(o);
+}
+
 }  // namespace
 
-std::vector<Kombination> lies_gefilterte(std::string_view bytes, int anzahl_Varianten)
+std::vector<Kombination> lies_gefilterte(std::string_view bytes, int anzahl_Varianten,
+                                         Uebersprungene* uebersprungen)
 {
-    return lies_gefilterte_und(
+    Uebersprungene u;
+    std::vector<Kombination> k = lies_gefilterte_und(
         bytes, anzahl_Varianten, [](std::size_t) {},
-        [](const std::vector<Kombination>&, std::size_t, std::size_t) {});
+        [](const std::vector<Kombination>&, std::size_t, std::size_t) {}, u);
+    if (u.anzahl) ohne_Luecken<int>(k, nullptr);
+    if (uebersprungen) *uebersprungen = u;
+    return k;
 }
 
 namespace {
@@ -170,8 +199,10 @@ Bewertete lies_und_bewerte(std::string_view bytes, int anzahl_Varianten, std::sp
         [&](const std::vector<Kombination>& k, std::size_t b, std::size_t e) {
             // Scored by the thread that read the lines, while they are in its cache.
             bewerte(k, b, e, zaehler, kriterien, r.punkte.data());
-        });
+        },
+        r.uebersprungen);
     r.punkte.resize(r.k.size());
+    if (r.uebersprungen.anzahl) ohne_Luecken(r.k, &r.punkte);
     return r;
 }
 
@@ -574,6 +605,7 @@ Schritt3Ergebnis Schritt3_ausfuehren(const Schritt3Eingaben& e, const Schritt3Da
     const std::vector<Kombination> k = std::move(b.k);
     const std::vector<std::uint16_t> punkte = std::move(b.punkte);
     r.C = k.size();
+    r.uebersprungen = b.uebersprungen;
     label("Schritt3: Schreibe in Datei");
     if (!schreibe(d.punkte, Punkte_Stuecke(punkte), "Nicht moeglich, abfall.txt zum Schreiben zu oeffnen.")) {
         r.status = Schritt3Status::Punktefehler;

@@ -31,9 +31,18 @@ struct Gewinnbetraege {
 // Puts the default into every amount outside 1..1000000; returns the classes it corrected.
 std::vector<Trefferklasse> pruefe_Gewinnbetraege(Gewinnbetraege& g);
 
+// The lines of the filtered file that hold no six different numbers 1..49 (a damaged or edited
+// file): they are passed over, so no such line becomes a tip.
+struct Uebersprungene {
+    std::size_t anzahl = 0;
+    std::size_t erste_Zeile = 0;  // line number of the first, from 1; 0 when none was passed over
+};
+
 // Filtered combinations as step 3 reads them: lines up to 99 characters, until the end, a line
-// that does not begin with a number of at least 1, or anzahl_Varianten lines.
-std::vector<Kombination> lies_gefilterte(std::string_view bytes, int anzahl_Varianten);
+// that does not begin with a number of at least 1, or anzahl_Varianten lines; of these, the lines
+// that are no tip that can be played (spielbar) are passed over and go to *uebersprungen.
+std::vector<Kombination> lies_gefilterte(std::string_view bytes, int anzahl_Varianten,
+                                         Uebersprungene* uebersprungen = nullptr);
 
 // Points of every combination: how many of the KRITERIENLISTE_GROESSE list entries (the
 // signatures of the first draws, then 0) equal its signature. Signatures of draws use their six
@@ -45,6 +54,7 @@ std::vector<std::uint16_t> berechne_Punkte(std::span<const Kombination> k, std::
 struct Bewertete {
     std::vector<Kombination> k;
     std::vector<std::uint16_t> punkte;
+    Uebersprungene uebersprungen;
 };
 Bewertete lies_und_bewerte(std::string_view bytes, int anzahl_Varianten, std::span<const Ziehung> ziehungen,
                            const Kriterien& kriterien);
@@ -112,6 +122,7 @@ enum class Schritt3Status { OK, Eingabefehler, Punktefehler, Sortierfehler, Ausw
 struct Schritt3Ergebnis {
     Schritt3Status status = Schritt3Status::Eingabefehler;
     std::size_t C = 0;  // combinations read
+    Uebersprungene uebersprungen;  // lines passed over
     std::vector<Tipp> tipps;  // T tips
     Rueckpruefung rueck;
     String statistikzeile;

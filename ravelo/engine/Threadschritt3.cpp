@@ -98,6 +98,11 @@ void ThreadSchritt3::ausfuehren(ISchrittFenster& f)
     };
     const Schritt3Ergebnis r =
         Schritt3_ausfuehren(e, d, lade_Ziehungen, [&f](const String& text) { f.Label1(text); });
+    if (r.uebersprungen.anzahl)
+        OutputDebugStringA("ThreadSchritt3: " + IntToStr(static_cast<long long>(r.uebersprungen.anzahl)) +
+                           " Zeilen ohne sechs verschiedene Zahlen 1..49 übersprungen, die erste ist Zeile " +
+                           IntToStr(static_cast<long long>(r.uebersprungen.erste_Zeile)) + " von " +
+                           d.gefiltert);
     if (r.status != Schritt3Status::OK) {
         if (r.status != Schritt3Status::Eingabefehler) melde_Scheitern();
         ohne_Ergebnis();

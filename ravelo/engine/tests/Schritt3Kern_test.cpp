@@ -90,10 +90,10 @@ TEST(KernSchritt3, LesenEndetAnDerErstenFremdenZeile)
     // Large enough to be read in several pieces at once.
     String text;
     for (int i = 0; i < 100000; ++i)
-        text += std::to_string(i % 40 + 1) + ",2,3,4,5," + std::to_string(i % 7) + ",0\n";
+        text += std::to_string(i % 40 + 10) + ",2,3,4,5," + std::to_string(i % 4 + 6) + ",0\n";
     std::vector<Kombination> k = lies_gefilterte(text, 200000);
     ASSERT_EQ(k.size(), 100000u);
-    EXPECT_EQ(k[99999], (Kombination{99999 % 40 + 1, 2, 3, 4, 5, 99999 % 7}));
+    EXPECT_EQ(k[99999], (Kombination{99999 % 40 + 10, 2, 3, 4, 5, 99999 % 4 + 6}));
     EXPECT_EQ(lies_gefilterte(text, 50000).size(), 50000u);
 
     const std::size_t mitte = text.find("\n", text.size() * 2 / 3) + 1;  // start of some line
@@ -101,6 +101,47 @@ TEST(KernSchritt3, LesenEndetAnDerErstenFremdenZeile)
     String mit_Ende = text.substr(0, mitte) + "0,1,2,3,4,5,0\n" + text.substr(mitte);
     EXPECT_EQ(lies_gefilterte(mit_Ende, 200000).size(), zeile);
     EXPECT_EQ(lies_gefilterte("Kopf\n1,2,3,4,5,6,0\n", 10).size(), 0u);
+}
+
+// A line that is no tip that can be played is passed over wherever it stands, also in pieces read
+// at once: the others keep their order, the lines passed over count towards the table's size.
+TEST(KernSchritt3, LesenUebergehtZeilenOhneSechsVerschiedeneZahlen)
+{
+    const char* const falsch[] = {"1,2,3,4,5,50,0",      "7,7,8,9,10,11,0",    "1,2,3,4,5,0",  "1,2,3",
+                                  "3,4,5,6,7,1000000,0", "12,x,13,14,15,16,0", "9,8,7,6,5,9,0"};
+    String text;
+    std::vector<Kombination> gut;
+    std::vector<std::size_t> falsche_Zeilen;  // from 1
+    for (int i = 0; i < 100000; ++i) {
+        if (i % 997 == 5) {
+            text += String(falsch[falsche_Zeilen.size() % std::size(falsch)]) + "\n";
+            falsche_Zeilen.push_back(static_cast<std::size_t>(i) + 1);
+            continue;
+        }
+        // Not always ascending: a pool in its own order gives such lines.
+        const Kombination c{i % 40 + 10, 2, 3, 4, 5, i % 4 + 6};
+        gut.push_back(i % 3 ? c : Kombination{c[5], c[1], c[0], c[3], c[4], c[2]});
+        for (int z : gut.back()) text += std::to_string(z) + ",";
+        text += "0\n";
+    }
+    for (std::size_t threads : {std::size_t{1}, std::size_t{0}})
+        for (std::size_t anzahl : {std::size_t{200000}, std::size_t{70001}}) {
+            SCOPED_TRACE(::testing::Message() << "threads=" << threads << " anzahl=" << anzahl);
+            kern::setze_Threadgrenze(threads);
+            Uebersprungene u;
+            const std::vector<Kombination> k = lies_gefilterte(text, static_cast<int>(anzahl), &u);
+            const std::size_t falsche = static_cast<std::size_t>(std::count_if(
+                falsche_Zeilen.begin(), falsche_Zeilen.end(), [&](std::size_t z) { return z <= anzahl; }));
+            EXPECT_EQ(u.anzahl, falsche);
+            EXPECT_EQ(u.erste_Zeile, 6u);
+            ASSERT_EQ(k.size(), std::min(anzahl, std::size_t{100000}) - falsche);
+            EXPECT_TRUE(std::equal(k.begin(), k.end(), gut.begin()));
+        }
+    kern::setze_Threadgrenze(0);
+    Uebersprungene u;
+    EXPECT_EQ(lies_gefilterte("1,2,3,4,5,6,0\n", 10, &u).size(), 1u);
+    EXPECT_EQ(u.anzahl, 0u);
+    EXPECT_EQ(u.erste_Zeile, 0u);
 }
 
 TEST(KernSchritt3, PunkteZaehlenDieGanzeListe)
@@ -137,8 +178,13 @@ TEST(KernSchritt3, LesenUndBewertenInEinemDurchgang)
                 kern::setze_Threadgrenze(threads);
                 const std::vector<Kombination> k = lies_gefilterte(*t, anzahl);
                 const Bewertete b = lies_und_bewerte(*t, anzahl, ziehungen, alle);
-                EXPECT_EQ(b.k, k);
+                Uebersprungene u;
+                EXPECT_EQ(b.k, lies_gefilterte(*t, anzahl, &u));
                 EXPECT_EQ(b.punkte, berechne_Punkte(k, ziehungen, alle));
+                // Lines with a number above 49 are passed over, the points closed up with them.
+                EXPECT_EQ(b.uebersprungen.anzahl, u.anzahl);
+                EXPECT_EQ(b.uebersprungen.erste_Zeile, u.erste_Zeile);
+                EXPECT_TRUE(anzahl <= 3 || u.anzahl > 0);
             }
     kern::setze_Threadgrenze(0);
 }
@@ -328,6 +374,54 @@ TEST_F(KernSchritt3Lauf, SchreibtDieDateienUndMeldet)
                                           "Schritt3: Sortiere beste Varianten",
                                           "Schritt3: Schreibe sortierte in Datei"};
     EXPECT_EQ(label, erwartet);
+}
+
+// A damaged or edited filtered file: lines with a number outside 1..49, fewer than six numbers or
+// a number twice are passed over. Lines without a signature used to sort first and became tips.
+TEST_F(KernSchritt3Lauf, ZeilenOhneSechsVerschiedeneZahlenWerdenKeinTipp)
+{
+    const std::vector<std::string> gut = {"31,33,35,37,39,41,0", "32,34,36,38,40,42,0", "1,2,3,10,20,7,0",
+                                          "1,2,3,4,30,40,0", "11,12,13,14,15,16,0"};
+    const std::vector<std::string> falsch = {"1,2,3,4,5,50,0",      "1,2,3,4,5,0", "7,7,8,9,10,11,0",
+                                             "3,4,5,6,7,1000000,0", "1,2,3",       "12,x,13,14,15,16,0"};
+    const std::vector<std::string> gemischt = {falsch[0], falsch[1], gut[0],    falsch[2], gut[1], falsch[3],
+                                               gut[2],    gut[3],    falsch[4], falsch[5], gut[4]};
+    Schritt3Eingaben e;
+    e.anzahl_Varianten = 100;
+    e.T = 1000;
+    e.text_gerade_ungerade = "6";
+    e.kriterien.summe = e.kriterien.gerade = true;
+    const std::vector<Ziehung> ziehungen = {{1, 2, 3, 4, 5, 6, 30}, {31, 33, 35, 37, 39, 41, 40}};
+    auto dateien = [&](const String& unterordner) {
+        const String o = ordner + unterordner;
+        EXPECT_TRUE(ForceDirectories(o));
+        return Schritt3Dateien{o + "g.cvs", o + "p.txt", o + "s.txt", o + "a.txt", o + "st.txt"};
+    };
+    auto lauf = [&](const std::vector<std::string>& zeilen, const String& unterordner) {
+        const Schritt3Dateien d = dateien(unterordner);
+        schreibe(unterordner + "g.cvs", zeilen);
+        return Schritt3_ausfuehren(
+            e, d, [&] { return ziehungen; }, nullptr);
+    };
+    const Schritt3Ergebnis r = lauf(gemischt, "gemischt/");
+    ASSERT_EQ(r.status, Schritt3Status::OK);
+    EXPECT_EQ(r.C, gut.size());
+    EXPECT_EQ(r.uebersprungen.anzahl, falsch.size());
+    EXPECT_EQ(r.uebersprungen.erste_Zeile, 1u);
+    ASSERT_EQ(r.tipps.size(), gut.size() - 2);
+    for (const Tipp& t : r.tipps) EXPECT_TRUE(spielbar(t.z)) << Tippzeilen(std::span(&t, 1))[0];
+    // The good lines alone give the same files: the lines passed over change nothing else.
+    const Schritt3Ergebnis allein = lauf(gut, "gut/");
+    ASSERT_EQ(allein.status, Schritt3Status::OK);
+    EXPECT_EQ(allein.uebersprungen.anzahl, 0u);
+    for (const char* datei : {"p.txt", "s.txt", "a.txt", "st.txt"})
+        EXPECT_EQ(lies(ordner + "gemischt/" + datei), lies(ordner + "gut/" + datei)) << datei;
+    // The plain version passes over the same lines.
+    const Schritt3Dateien dw = dateien("woertlich/");
+    schreibe("woertlich/g.cvs", gemischt);
+    woertlich::einfach_Schritt3(e, ziehungen, dw);
+    for (const char* datei : {"p.txt", "s.txt", "a.txt", "st.txt"})
+        EXPECT_EQ(lies(ordner + "woertlich/" + datei), lies(ordner + "gut/" + datei)) << datei;
 }
 
 TEST_F(KernSchritt3Lauf, OhneKriteriumKeinTippUndOhneRueckpruefung)

@@ -13,6 +13,7 @@
 #include "Threadschritt3.h"
 #include "Tippdateien.h"
 #include "rtl/Clock.h"
+#include "rtl/Debug.h"
 #include "testsupport/Files.h"
 #include "schritt23_Fenster.h"
 
@@ -197,6 +198,27 @@ TEST_F(Schritt3Test, SelectsChecksShowsAndRecordsTheRun)
     // history.txt did not exist: created with the key.
     EXPECT_THAT(FileLines(history), ElementsAre("12-08-2009-aus20_Index-1*"));
     EXPECT_EQ(f.edits[8], "3");
+}
+
+// A damaged or hand-edited filtered file: its lines without six different numbers 1..49 become no
+// tip (they used to sort first and be shown as tips); the player sees the tips of the good lines
+// and the trace says which lines were passed over.
+TEST_F(Schritt3Test, LinesWithoutSixDifferentNumbersAreNoTipsAndAreTraced)
+{
+    schreibe("Schritt3_ersetzt_geloescht_12-08-2009-aus20_Index-1.cvs",
+             {"1,2,3,4,5,50,0", "31,33,35,37,39,41,0", "1,2,3,4,5,0", "32,34,36,38,40,42,0",
+              "7,7,8,9,10,11,0", "1,2,3,10,20,7,0", "60,61,62,63,64,65,0", "1,2,3,4,30,40,0",
+              "11,12,13,14,15,16,0"});
+    f.varianten = 9;
+    TDebugCapture spur;
+    EXPECT_FALSE(laufe<ThreadSchritt3>());
+    EXPECT_THAT(f.listen().back(),
+                ElementsAre("Getippte Lottozahlen für ", "12-08-2009 sind:", "1.  1,2,3,10,20,7",
+                            "2.  11,12,13,14,15,16", "3.  1,2,3,4,30,40"));
+    EXPECT_EQ(FileLines(datei(DATEI_KRITERIENPUNKTE)).size(), 5u);
+    EXPECT_TRUE(spur.Contains("ThreadSchritt3: 4 Zeilen ohne sechs verschiedene Zahlen 1..49 übersprungen, "
+                              "die erste ist Zeile 1 von " +
+                              datei(DATEI_ERSETZT_GELOESCHT)));
 }
 
 TEST_F(Schritt3Test, TipCountBelowOneIsThousandAndShown)

@@ -289,9 +289,16 @@ inline void einfach_Schritt3(const Schritt3Eingaben& e, const std::vector<Ziehun
     {
         TLineReader in(d.gefiltert);
         String zeile;
-        while (static_cast<int>(k.size()) < e.anzahl_Varianten && in.Next(zeile, 99) &&
-               zahl_bei(zeile, 0) >= 1)
-            k.push_back(sechs(zeile));
+        // A line without six different numbers 1..49 is read but passed over.
+        for (int gelesen = 0; gelesen < e.anzahl_Varianten && in.Next(zeile, 99) && zahl_bei(zeile, 0) >= 1;
+             ++gelesen) {
+            const std::array<int, 6> z = sechs(zeile);
+            bool tipp = true;
+            for (std::size_t i = 0; i < 6; ++i)
+                tipp = tipp && z[i] >= 1 && z[i] <= 49 &&
+                       std::find(z.begin(), z.begin() + i, z[i]) == z.begin() + i;
+            if (tipp) k.push_back(z);
+        }
     }
     const int C = static_cast<int>(k.size());
     std::vector<long long> liste(5000, 0);
