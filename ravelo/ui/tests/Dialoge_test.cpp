@@ -156,3 +156,29 @@ TEST_F(ProgrammordnerTest, FavouritesDialogLayout)
     EXPECT_EQ(dialog.Button2->Caption(), "OK");
     EXPECT_TRUE(dialog.OnShow);
 }
+
+// Both dialogs show the background picture of the program folder, stretched over the dialog;
+// without it they come up plain and work as ever.
+TEST_F(ProgrammordnerTest, DialogsShowTheirBackgroundPictureFromTheProgramFolder)
+{
+    for (const bool da : {false, true}) {
+        SCOPED_TRACE(da ? "with the picture" : "without it");
+        if (da) {
+            ASSERT_TRUE(ForceDirectories(ordner + "gifs"));
+            AtomicWriteFile(ordner + "gifs/dialog_hintergrund.gif", Testbild("dialog_hintergrund.gif"));
+        }
+        const String erwartet = da ? "dialog_hintergrund.gif" : "";
+        TForm5 eintragen(nullptr);
+        TForm7 favoriten(nullptr);
+        for (TImage* bild : {eintragen.Image1, favoriten.Image1}) {
+            EXPECT_EQ(zeigt(bild), erwartet) << bild->Owner()->Name();
+            EXPECT_TRUE(bild->Stretch());
+            EXPECT_EQ(bild->Left(), 0);
+            EXPECT_EQ(bild->Top(), 0);
+            EXPECT_EQ(bild->Width(),
+                      bild->Owner() == &eintragen ? eintragen.ClientWidth() : favoriten.ClientWidth());
+        }
+        EXPECT_EQ(eintragen.Button2->Caption(), "OK");
+        EXPECT_EQ(favoriten.Button2->Caption(), "OK");
+    }
+}
