@@ -26,7 +26,7 @@ String Grund_zum_Code(int fehler, bool schreibend = true)
         return schreibend ? "Das Programm darf im Programmordner nicht schreiben."
                           : "Das Programm darf die Datei nicht lesen.";
     case ENOMEM: return "Der Arbeitsspeicher reicht nicht aus.";
-    case EISDIR: return "An ihrer Stelle steht ein Ordner.";
+    case EISDIR: return "An Stelle der Datei steht ein Ordner.";
     default: return String();
     }
 }

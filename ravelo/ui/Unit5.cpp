@@ -165,7 +165,7 @@ void TForm5::Button2Click(TObject*)
         AtomicWriteFile(datei, inhalt + Ziehungszeile() + umbruch);
     } catch (const Exception& e) {
         Meldung(
-            Dateifehler_Satz("Datei " + String(DATEI_DOROV_ZAHLEN) + " kann nicht geschrieben werden!", e),
+            Dateifehler_Satz("Datei " + String(DATEI_DOROV_ZAHLEN) + " kann nicht gespeichert werden!", e),
             clRed);
         return;
     }

@@ -28,7 +28,7 @@ TEST(Dateifehler, GrundAufDeutsch)
           Fall{"Cannot open file \"/p/a.txt\". Permission denied",
                "Das Programm darf im Programmordner nicht schreiben."},
           Fall{"Cannot allocate memory", "Der Arbeitsspeicher reicht nicht aus."},
-          Fall{"Cannot write file \"/p/a.txt\". Is a directory", "An ihrer Stelle steht ein Ordner."},
+          Fall{"Cannot write file \"/p/a.txt\". Is a directory", "An Stelle der Datei steht ein Ordner."},
           Fall{"Cannot open file \"/p/a.txt\". Input/output error", ""}}) {
         EXPECT_EQ(Grund_auf_Deutsch(f.system), f.grund) << f.system;
     }
@@ -204,7 +204,7 @@ TEST(Dateifehler, EinOrdnerAnStelleDerDateiIstEinFehlerBeimSpeichern)
              liste.SaveToFile(ordner);
          }},
     };
-    const String grund = "An ihrer Stelle steht ein Ordner.";
+    const String grund = "An Stelle der Datei steht ein Ordner.";
     const String system = "Cannot write file \"" + ordner + "\". " + std::strerror(EISDIR);
     struct Text {
         const char* name;

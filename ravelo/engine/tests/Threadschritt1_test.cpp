@@ -299,8 +299,9 @@ TEST_F(Schritt1ThreadTest, PairFileThatCannotBeWrittenEndsTheStepAndSaysSo)
     EXPECT_FALSE(laeuft_danach);
     EXPECT_TRUE(gescheitert);
     // the status line says why (a folder in its place) and what was not saved
-    EXPECT_EQ(f.label1.back(), "Schritt1: ERROR : An ihrer Stelle steht ein Ordner. Die Zwillingsstatistik "
-                               "wurde nicht gespeichert.");
+    EXPECT_EQ(f.label1.back(),
+              "Schritt1: ERROR : An Stelle der Datei steht ein Ordner. Die Zwillingsstatistik "
+              "wurde nicht gespeichert.");
     EXPECT_TRUE(f.hat("Timer1_aus"));
     EXPECT_FALSE(std::filesystem::exists(datei(DATEI_ERSETZT)));
     pruefe_ohne_Ergebnis();
@@ -431,9 +432,8 @@ TEST_F(Schritt1ThreadTest, UnwritableCombinationsFileEndsTheStepAndSaysSo)
     laufe();
     EXPECT_FALSE(laeuft_danach);
     EXPECT_TRUE(gescheitert);
-    EXPECT_EQ(
-        f.label1.back(),
-        "Schritt1: ERROR : An ihrer Stelle steht ein Ordner. Die Kombinationsdatei wurde nicht gespeichert.");
+    EXPECT_EQ(f.label1.back(), "Schritt1: ERROR : An Stelle der Datei steht ein Ordner. Die "
+                               "Kombinationsdatei wurde nicht gespeichert.");
     EXPECT_TRUE(f.hat("ProgressBar1"));
     pruefe_ohne_Ergebnis();
     EXPECT_EQ(FileLines(datei(DATEI_VORSCHLAG)).size(), 20u);

@@ -143,8 +143,9 @@ TEST_F(Schritt23Test, Step2UnwritableOutputIsReported)
     EXPECT_FALSE(laufe<ThreadSchritt2>());
     const auto p = f.protokoll();
     ASSERT_GE(p.size(), 3u);
-    EXPECT_EQ(p[p.size() - 3], "Label1 Schritt2: ERROR : An ihrer Stelle steht ein Ordner. Nicht moeglich, "
-                               "gerade_geloescht_zahlen.cvs zum Schreiben zu oeffnen.");
+    EXPECT_EQ(p[p.size() - 3],
+              "Label1 Schritt2: ERROR : An Stelle der Datei steht ein Ordner. Nicht moeglich, "
+              "gerade_geloescht_zahlen.cvs zum Schreiben zu oeffnen.");
     EXPECT_EQ(p[p.size() - 2], "ListBox1 2,|2,|3,4,");
     EXPECT_EQ(p.back(), "bilder_freigeben");
     EXPECT_THAT(f.listen().back(), ElementsAre(KOPF, STRICH, S1_OK, S2_FEHLT, "Schritt 3 fehlt noch!"));
@@ -276,8 +277,9 @@ TEST_F(Schritt3Test, UnwritableOutputEndsTheStepWithoutItsResult)
     EXPECT_FALSE(laufe<ThreadSchritt3>());
     const auto p = f.protokoll();
     ASSERT_GE(p.size(), 2u);
-    EXPECT_EQ(p[p.size() - 2], "Label1 Schritt3: ERROR : An ihrer Stelle steht ein Ordner. Nicht moeglich, "
-                               "varianten.txt zum Schreiben zu oeffnen.");
+    EXPECT_EQ(p[p.size() - 2],
+              "Label1 Schritt3: ERROR : An Stelle der Datei steht ein Ordner. Nicht moeglich, "
+              "varianten.txt zum Schreiben zu oeffnen.");
     EXPECT_EQ(p.back(), "ListBox1 3,|2,3,|4,");
     EXPECT_THAT(f.listen().back(), ElementsAre(KOPF, STRICH, S1_OK, S2_OK, "Schritt 3 fehlt noch!"));
     EXPECT_FALSE(std::filesystem::exists(ProgrammDatei(DATEI_HISTORY)));

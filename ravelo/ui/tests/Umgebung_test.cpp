@@ -168,7 +168,7 @@ TEST_F(UmgebungTest, AFileThatCannotBeReadIsSaidInGermanAndKeptWhole)
     };
     const Fall faelle[] = {
         {"Ordner", [&] { ASSERT_TRUE(ForceDirectories(datei)); }, EISDIR,
-         " An ihrer Stelle steht ein Ordner.", true},
+         " An Stelle der Datei steht ein Ordner.", true},
         {"kein Leserecht",
          [&] {
              AtomicWriteFile(datei, inhalt);

@@ -223,7 +223,7 @@ TEST_F(EingabeTest, AFailedWriteKeepsTheArchiveAndTheDialogOpen)
         [](const String&) { throw EInOutError("Cannot write file \"x\". No space left on device"); });
     EXPECT_FALSE(OK_im_Dialog());
     SetAtomicWriteHook(nullptr);
-    EXPECT_EQ(Meldung(), "Datei dorov_zahlen.txt kann nicht geschrieben werden! Der Datenträger ist voll.");
+    EXPECT_EQ(Meldung(), "Datei dorov_zahlen.txt kann nicht gespeichert werden! Der Datenträger ist voll.");
     EXPECT_EQ(Farbe(), clRed);
     EXPECT_EQ(Archiv(), ARCHIV);
 }
@@ -243,7 +243,7 @@ TEST_F(EingabeTest, AnArchiveThatCannotBeReadIsNamedWithItsReasonAndStaysAsItWas
     const Fall faelle[] = {
         {"fehlt", [] {}, " Die Datei oder ihr Ordner fehlt.", true},
         {"Ordner", [&] { ASSERT_TRUE(ForceDirectories(datei + "/drin")); },
-         " An ihrer Stelle steht ein Ordner.", true},
+         " An Stelle der Datei steht ein Ordner.", true},
         {"kein Leserecht",
          [&] {
              AtomicWriteFile(datei, ARCHIV);
