@@ -34,7 +34,6 @@ protected:
     void starte_wenn_verlangt(bool CreateSuspended);
     // The first instruction of the work: sets the running flag as its kind says, then traces.
     void melde_gestartet();
-    TLaufflag laufflag() const { return FFlag; }
     // For destructors of workers with fields of their own: the work must be over before
     // those fields go away.
     void warte_auf_Ende();
@@ -83,7 +82,6 @@ protected:
             return;
         }
         ausfuehren(*FFenster);
-        if (laufflag() == TLaufflag::sofort_aus) b_laeuft = false;
     }
 
 private:

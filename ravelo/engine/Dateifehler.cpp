@@ -115,15 +115,15 @@ String Fehler_auf_Deutsch(const std::exception& e)
         TFileOperation operation;
         const char* englisch;
         const char* deutsch;
-        bool ordner, schreibend;
+        bool ordner;
     };
     static const Art ARTEN[] = {
-        {TFileOperation::Open, "Cannot open file \"", " kann nicht geöffnet werden!", false, false},
-        {TFileOperation::Read, "Cannot read file \"", " kann nicht gelesen werden!", false, false},
-        {TFileOperation::Write, "Cannot write file \"", " kann nicht gespeichert werden!", false, true},
-        {TFileOperation::Replace, "Cannot replace file \"", " kann nicht gespeichert werden!", false, true},
-        {TFileOperation::CreateFile, "Cannot create file \"", " kann nicht angelegt werden!", false, true},
-        {TFileOperation::CreateFolder, "Cannot create folder \"", " kann nicht angelegt werden!", true, true},
+        {TFileOperation::Open, "Cannot open file \"", " kann nicht geöffnet werden!", false},
+        {TFileOperation::Read, "Cannot read file \"", " kann nicht gelesen werden!", false},
+        {TFileOperation::Write, "Cannot write file \"", " kann nicht gespeichert werden!", false},
+        {TFileOperation::Replace, "Cannot replace file \"", " kann nicht gespeichert werden!", false},
+        {TFileOperation::CreateFile, "Cannot create file \"", " kann nicht angelegt werden!", false},
+        {TFileOperation::CreateFolder, "Cannot create folder \"", " kann nicht angelegt werden!", true},
     };
     const EFileError* f = mit_Feldern(e);
     const std::size_t ende = text.rfind('"');
@@ -133,7 +133,7 @@ String Fehler_auf_Deutsch(const std::exception& e)
         if (f) {
             if (f->Operation() != art.operation) continue;
             pfad = f->FileName();
-            grund = Grund_zum_Code(f->ErrorCode(), art.schreibend);
+            grund = Grund_zum_Code(f->ErrorCode(), schreibt(art.operation));
             fehlt = f->ErrorCode() == ENOENT;
         } else {
             // The name in quotes, then the system's cause.
@@ -144,7 +144,7 @@ String Fehler_auf_Deutsch(const std::exception& e)
             fehlt = nennt(text, ENOENT, "No such file or directory");
         }
         const String name = art.ordner ? pfad : ExtractFileName(pfad);
-        grund = Grund_oder_Frage(grund, fehlt, art.ordner, art.schreibend);
+        grund = Grund_oder_Frage(grund, fehlt, art.ordner, schreibt(art.operation));
         return String(art.ordner ? "Der Ordner " : "Die Datei ") +
                (name.empty() ? String("ohne Namen") : name) + art.deutsch +
                (grund.empty() ? String() : " " + grund) + "\n\nMeldung des Systems: " + text;

@@ -84,19 +84,21 @@ std::vector<Kombination> lies_gefilterte_und(std::string_view bytes, int anzahl_
     return k;
 }
 
-// Closes the gaps of k and the same places of werte (when given), keeping the order.
-template <class W>
-void ohne_Luecken(std::vector<Kombination>& k, std::vector<W>* werte)
+// A line passed over leaves its place all zero.
+bool Luecke(const Kombination& c) { return c[0] == 0; }
+
+// Closes the gaps of k and the same places of werte, keeping the order.
+void ohne_Luecken(std::vector<Kombination>& k, std::vector<std::uint16_t>& werte)
 {
     std::size_t o = 0;
     for (std::size_t i = 0; i < k.size(); ++i) {
-        if (k[i][0] == 0) continue;
+        if (Luecke(k[i])) continue;
         k[o] = k[i];
-        if (werte) (*werte)[o] = (*werte)[i];
+        werte[o] = werte[i];
         ++o;
     }
     k.resize(o);
-    if (werte) werte->resize(o);
+    werte.resize(o);
 }
 
 }  // namespace
@@ -108,7 +110,7 @@ std::vector<Kombination> lies_gefilterte(std::string_view bytes, int anzahl_Vari
     std::vector<Kombination> k = lies_gefilterte_und(
         bytes, anzahl_Varianten, [](std::size_t) {},
         [](const std::vector<Kombination>&, std::size_t, std::size_t) {}, u);
-    if (u.anzahl) ohne_Luecken<int>(k, nullptr);
+    if (u.anzahl) std::erase_if(k, Luecke);
     if (uebersprungen) *uebersprungen = u;
     return k;
 }
@@ -202,7 +204,7 @@ Bewertete lies_und_bewerte(std::string_view bytes, int anzahl_Varianten, std::sp
         },
         r.uebersprungen);
     r.punkte.resize(r.k.size());
-    if (r.uebersprungen.anzahl) ohne_Luecken(r.k, &r.punkte);
+    if (r.uebersprungen.anzahl) ohne_Luecken(r.k, r.punkte);
     return r;
 }
 

@@ -6,11 +6,11 @@
 #include "zub/ExtCtrls.h"
 
 // The picture is decoration: without it the window shows its texts and works as ever.
-inline void lade_Formbild(TImage* bild, const char* datei, const char* fenster)
+inline void lade_Formbild(TImage* bild, const char* datei, const String& fenster)
 {
     try {
         bild->Picture()->LoadFromFile(ProgrammDatei(datei));
     } catch (const Exception& e) {
-        OutputDebugStringA(String(fenster) + ": " + e.Message());
+        OutputDebugStringA(fenster + ": " + e.Message());
     }
 }

@@ -54,7 +54,7 @@ TForm5::TForm5(TComponent* Owner) : TForm(Owner)
     ReadLayout(Unit5_zfm);
     BIND_COMPONENTS(Image1, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Edit1,
                     Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, DateTimePicker1, Button1, Button2);
-    lade_Formbild(Image1, "gifs\\dialog_hintergrund.gif", Name().c_str());
+    lade_Formbild(Image1, "gifs\\dialog_hintergrund.gif", Name());
 }
 
 void TForm5::Meldung(const String& text, TColor farbe)

@@ -61,7 +61,7 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner)
     Handler("Mitte7", &TForm7::Mitte7);
     ReadLayout(Unit7_zfm);
     BIND_COMPONENTS(Image1, Label1, Label2);
-    lade_Formbild(Image1, "gifs\\dialog_hintergrund.gif", Name().c_str());
+    lade_Formbild(Image1, "gifs\\dialog_hintergrund.gif", Name());
     TEdit** felder[] = {
         &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11,
         &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit22,
