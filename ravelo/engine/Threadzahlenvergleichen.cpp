@@ -251,10 +251,17 @@ void fuege_Tipp_an(const String& tipp, const Ziehungszahlen& ziehung, Vergleichs
 
 }  // namespace
 
+// A settings file that cannot be read leaves the option off: the dialog (made at start-up) and
+// the comparison only read it, and neither must stop for it.
 bool lies_Favoriten_Option()
 {
-    TIniFile ini(FAVORITEN_INI);
-    return ini.ReadString("Favoritten", "CheckBox1", "") == "true";
+    try {
+        TIniFile ini(FAVORITEN_INI);
+        return ini.ReadString("Favoritten", "CheckBox1", "") == "true";
+    } catch (const Exception& e) {
+        OutputDebugStringA("Favoritten-Option: " + e.Message());
+        return false;
+    }
 }
 
 void schreibe_Favoriten_Option(bool an)
@@ -298,13 +305,7 @@ ThreadZahlenVergleichen::~ThreadZahlenVergleichen() { warte_auf_Ende(); }
 // take place (they poll to their bound and then wait for the end).
 void ThreadZahlenVergleichen::ausfuehren(IVergleichFenster& f)
 {
-    // A settings file that cannot be read leaves the option off: the comparison only reads it.
-    bool favoriten_an = false;
-    try {
-        favoriten_an = lies_Favoriten_Option();
-    } catch (const Exception& e) {
-        OutputDebugStringA("ThreadZahlenVergleichen: " + e.Message());
-    }
+    const bool favoriten_an = lies_Favoriten_Option();
     warte_auf_Fenster(f);
     TStringList history;
     lies_History(history);

@@ -226,6 +226,20 @@ TEST_F(FavoritenTest, AnOptionThatCannotBeSavedIsSaidAndTheDialogClosesWithTheRo
     EXPECT_EQ(Option(), "<fehlt>");
 }
 
+// An option file that cannot be read (here a folder in its place) leaves the box unticked: the
+// dialog is made at start-up and must not end the program.
+TEST_F(FavoritenTest, AnOptionFileThatCannotBeReadLeavesTheBoxUnticked)
+{
+    ASSERT_TRUE(ForceDirectories(windows_ini));
+    std::unique_ptr<TForm7> neu;
+    EXPECT_NO_THROW(neu = std::make_unique<TForm7>(nullptr));
+    const bool gemacht = neu != nullptr;
+    const bool angehakt = gemacht && neu->CheckBox1->Checked();
+    std::filesystem::remove(windows_ini.c_str());
+    ASSERT_TRUE(gemacht);
+    EXPECT_FALSE(angehakt);
+}
+
 TEST_F(FavoritenTest, OptionRoundTripThroughTheWindowsDirectoryIni)
 {
     schreibe("environment.ini", {"[Favoritten]", "CheckBox1=false"});
