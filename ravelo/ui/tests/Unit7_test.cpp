@@ -192,7 +192,7 @@ TEST_F(FavoritenTest, AFailedWriteKeepsTheFileAndSaysSo)
     EXPECT_FALSE(OK_im_Dialog());
     EXPECT_EQ(
         meldung,
-        "Datei meineFavoritten.txt kann nicht geschrieben werden! Der Programmordner ist schreibgeschützt.");
+        "Datei meineFavoritten.txt kann nicht gespeichert werden! Der Programmordner ist schreibgeschützt.");
     EXPECT_EQ(farbe, clRed);
     SetAtomicWriteHook(nullptr);
     EXPECT_EQ(Favoriten(), "1.1, 2, 3, 4, 5, 6 -0 0\n");
